@@ -1,0 +1,60 @@
+// The common part of every shape-tree node: the wrapped kernel shape and the guarded build.
+
+#include "geom/VTopoShape.h"
+
+#include <Standard_Failure.hxx>
+#include <TopoDS_Shape.hxx>
+
+namespace Ostrel {
+
+VTopoShape::VTopoShape() : m_shape(new TopoDS_Shape()) {}
+
+VTopoShape::~VTopoShape()
+{
+    delete m_shape;
+}
+
+void VTopoShape::SetShape(const TopoDS_Shape& shape)
+{
+    *m_shape = shape;
+    m_modified = true;
+}
+
+const TopoDS_Shape& VTopoShape::GetShape() const
+{
+    return *m_shape;
+}
+
+bool VTopoShape::IsNull() const
+{
+    return m_shape->IsNull();
+}
+
+TopoShapeType VTopoShape::GetShapeType() const
+{
+    if (m_shape->IsNull())
+        return TOPO_SHAPE;
+    return static_cast<TopoShapeType>(m_shape->ShapeType());
+}
+
+bool VTopoShape::Build(ShapeBuildMode mode)
+{
+    if (!m_modified)
+        return m_built;
+    m_modified = false;
+    m_built = false;
+    Clear();
+    if (m_shape->IsNull())
+        return false;
+    // Exploring trusts the kernel's topology; a kernel failure fails this build rather than leaving the library.
+    try {
+        m_built = mode == SHAPE_BUILD_FACES ? doBuildFace() : doBuild();
+    } catch (const Standard_Failure&) {
+    } catch (...) {
+    }
+    if (!m_built)
+        Clear();
+    return m_built;
+}
+
+}  // namespace Ostrel

@@ -1,0 +1,24 @@
+// A vertex node: the leaf of the shape tree, with no children.
+#pragma once
+
+#include "geom/VTopoShape.h"
+
+namespace Ostrel {
+
+class VTopoVertex : public VTopoShape {
+public:
+    static constexpr TopoShapeType NodeKind = TOPO_VERTEX;
+
+    VTopoVertex();
+    ~VTopoVertex() override;
+
+    void Visit(VTopoVisitor* visitor) override;
+    void SelfVisit(VTopoVisitor* visitor) override;
+
+protected:
+    bool doBuild() override;
+    bool doBuildFace() override;
+    void Clear() override;
+};
+
+}  // namespace Ostrel
