@@ -1,0 +1,52 @@
+// Parameter sets: own parameters, bindings to outside items and the veto path.
+#include "core/param/VrParameterItemSet.h"
+
+#include "core/param/OneWayBind.h"
+
+#include <memory>
+
+namespace Ostrel {
+
+VrParameterItemSet::~VrParameterItemSet()
+{
+    DisconnectListening();
+}
+
+bool VrParameterItemSet::SetParameter(const std::wstring& id, const VrValue& value)
+{
+    VrParameterItem* item = m_parameters.FindParameter(id);
+    if (item == nullptr || !item->IsValid() || item->GetValueType() != value.GetType() ||
+        item->GetValue()->IsEqual(value)) {
+        return false;
+    }
+    const std::unique_ptr<VrValue> old(item->GetValue()->Clone());
+    item->SetValue(value);
+    if (OnChangeParameter(*item)) {
+        return true;
+    }
+    item->SetValue(*old);
+    return false;
+}
+
+void VrParameterItemSet::BindParameter(const std::wstring& id, VrParameterItem* item)
+{
+    if (item == nullptr || m_binders.count(item) != 0) {
+        return;
+    }
+    m_binders.emplace(item, id);
+    OneWayBind().Connect(*item, *this);
+    if (VrParameterItem* own = m_parameters.FindParameter(id)) {
+        OneWayBind().Connect(*own, *item);
+    }
+}
+
+bool VrParameterItemSet::OnChangeParameter(const VrParameterItem&)
+{
+    return true;
+}
+
+void VrParameterItemSet::ClearReactors()
+{
+}
+
+}  // namespace Ostrel
