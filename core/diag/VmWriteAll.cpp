@@ -1,0 +1,23 @@
+// Loop over write(2) for VmWriteAll.
+#include "core/diag/VmWriteAll.h"
+
+#include <cerrno>
+#include <unistd.h>
+
+namespace Ostrel {
+
+bool VmWriteAll(int fd, const char* data, std::size_t size)
+{
+    while (size > 0) {
+        ssize_t written = ::write(fd, data, size);
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written <= 0)
+            return false;
+        data += written;
+        size -= static_cast<std::size_t>(written);
+    }
+    return true;
+}
+
+}  // namespace Ostrel
