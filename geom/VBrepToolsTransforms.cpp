@@ -1,0 +1,153 @@
+// Mirrors, scalings, rotations, translations and matrix transforms, as copies or in place.
+#include "geom/VBrepTools.h"
+
+#include "core/math/Matrix4.h"
+#include "core/math/Quaternion.h"
+#include "core/math/Radian.h"
+#include "geom/platform/VKernelArgs.h"
+
+#include <BRepBuilderAPI_Transform.hxx>
+#include <gp_Ax1.hxx>
+#include <gp_Trsf.hxx>
+
+#include <cmath>
+
+namespace Ostrel {
+
+namespace {
+
+TopoDS_Shape transformed(const TopoDS_Shape& shape, const gp_Trsf& trsf)
+{
+    BRepBuilderAPI_Transform maker(shape, trsf, Standard_False);
+    return maker.IsDone() ? maker.Shape() : TopoDS_Shape();
+}
+
+gp_Trsf scaling(const VMath::Vector3& centre, double factor)
+{
+    gp_Trsf trsf;
+    trsf.SetScale(ToPnt(centre), factor);
+    return trsf;
+}
+
+gp_Trsf rotation(const VMath::Quaternion& quaternion)
+{
+    VMath::Radian angle;
+    VMath::Vector3 axis;
+    quaternion.ToAngleAxis(angle, axis);
+    gp_Trsf trsf;
+    trsf.SetRotation(gp_Ax1(gp_Pnt(0.0, 0.0, 0.0), ToDir(axis)), angle.valueRadians());
+    return trsf;
+}
+
+gp_Trsf translation(const VMath::Vector3& offset)
+{
+    gp_Trsf trsf;
+    trsf.SetTranslation(ToVec(offset));
+    return trsf;
+}
+
+// The kernel takes only rotations with a uniform, non-zero scale (a mirror is a negative scale) and
+// would treat a shear or a per-axis scale as one of them. The columns of such a matrix are pairwise
+// orthogonal and all of the same length.
+bool isConformal(const VMath::Matrix4& m)
+{
+    double column[3][3];
+    for (int c = 0; c < 3; ++c)
+        for (int r = 0; r < 3; ++r)
+            column[c][r] = m[r][c];
+    auto dot = [&](int a, int b) {
+        return column[a][0] * column[b][0] + column[a][1] * column[b][1] + column[a][2] * column[b][2];
+    };
+    const double scale2 = dot(0, 0);
+    if (!std::isfinite(scale2) || scale2 < 1e-24)
+        return false;
+    const double tolerance = 1e-9 * scale2;
+    for (int r = 0; r < 3; ++r)
+        if (!std::isfinite(m[r][3]))
+            return false;
+    return std::abs(dot(1, 1) - scale2) <= tolerance && std::abs(dot(2, 2) - scale2) <= tolerance &&
+           std::abs(dot(0, 1)) <= tolerance && std::abs(dot(0, 2)) <= tolerance &&
+           std::abs(dot(1, 2)) <= tolerance;
+}
+
+// Replaces the node's shape by its transformed copy; the node stays unchanged on failure.
+template <class MakeTrsf>
+bool transformInPlace(VTopoShape* node, MakeTrsf&& makeTrsf)
+{
+    const TopoDS_Shape* shape = InputShape(node);
+    if (!shape)
+        return false;
+    TopoDS_Shape result;
+    if (!CallKernel([&] { result = transformed(*shape, makeTrsf()); }) || result.IsNull())
+        return false;
+    node->SetShape(result);
+    return true;
+}
+
+}  // namespace
+
+VTopoShape* VBrepTools::MakeMirror(VTopoShape* shape, const VMath::Vector3& p1, const VMath::Vector3& p2)
+{
+    const TopoDS_Shape* base = InputShape(shape);
+    if (!base || (p1.x == p2.x && p1.y == p2.y && p1.z == p2.z))
+        return nullptr;
+    return MakeNode([&] {
+        gp_Trsf trsf;
+        trsf.SetMirror(gp_Ax1(ToPnt(p1), gp_Dir(gp_Vec(ToPnt(p1), ToPnt(p2)))));
+        return transformed(*base, trsf);
+    });
+}
+
+VTopoShape* VBrepTools::Scale(VTopoShape* shape, const VMath::Vector3& centre, double factor)
+{
+    const TopoDS_Shape* base = InputShape(shape);
+    if (!base)
+        return nullptr;
+    return MakeNode([&] { return transformed(*base, scaling(centre, factor)); });
+}
+
+VTopoShape* VBrepTools::Rotation(VTopoShape* shape, const VMath::Quaternion& quaternion)
+{
+    const TopoDS_Shape* base = InputShape(shape);
+    if (!base)
+        return nullptr;
+    return MakeNode([&] { return transformed(*base, rotation(quaternion)); });
+}
+
+VTopoShape* VBrepTools::Translate(VTopoShape* shape, const VMath::Vector3& offset)
+{
+    const TopoDS_Shape* base = InputShape(shape);
+    if (!base)
+        return nullptr;
+    return MakeNode([&] { return transformed(*base, translation(offset)); });
+}
+
+VTopoShape* VBrepTools::Transform(VTopoShape* shape, const VMath::Matrix4& m)
+{
+    const TopoDS_Shape* base = InputShape(shape);
+    if (!base || !isConformal(m))
+        return nullptr;
+    return MakeNode([&] {
+        gp_Trsf trsf;
+        trsf.SetValues(m[0][0], m[0][1], m[0][2], m[0][3], m[1][0], m[1][1], m[1][2], m[1][3], m[2][0], m[2][1],
+                       m[2][2], m[2][3]);
+        return transformed(*base, trsf);
+    });
+}
+
+bool VBrepTools::ScaleInplace(VTopoShape* shape, const VMath::Vector3& centre, double factor)
+{
+    return transformInPlace(shape, [&] { return scaling(centre, factor); });
+}
+
+bool VBrepTools::RotationInplace(VTopoShape* shape, const VMath::Quaternion& quaternion)
+{
+    return transformInPlace(shape, [&] { return rotation(quaternion); });
+}
+
+bool VBrepTools::TranslateInplace(VTopoShape* shape, const VMath::Vector3& offset)
+{
+    return transformInPlace(shape, [&] { return translation(offset); });
+}
+
+}  // namespace Ostrel

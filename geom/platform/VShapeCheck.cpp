@@ -1,0 +1,44 @@
+// Result checks for the modelling operations.
+#include "geom/platform/VShapeCheck.h"
+
+#include "geom/platform/VKernelCall.h"
+
+#include <BRepCheck_Analyzer.hxx>
+#include <BRepGProp.hxx>
+#include <GProp_GProps.hxx>
+#include <TopExp_Explorer.hxx>
+#include <TopoDS_Iterator.hxx>
+#include <TopoDS_Shape.hxx>
+
+namespace Ostrel {
+
+namespace {
+
+bool holdsSubShapes(const TopoDS_Shape& shape)
+{
+    return shape.ShapeType() == TopAbs_VERTEX || TopoDS_Iterator(shape).More();
+}
+
+}  // namespace
+
+bool IsSoundResult(const TopoDS_Shape& shape)
+{
+    if (shape.IsNull())
+        return false;
+    bool sound = false;
+    bool ran = CallKernel([&] {
+        if (!holdsSubShapes(shape) || !BRepCheck_Analyzer(shape).IsValid())
+            return;
+        if (TopExp_Explorer(shape, TopAbs_SOLID).More()) {
+            // Only closed shells count: an open one would make the volume meaningless.
+            GProp_GProps props;
+            BRepGProp::VolumeProperties(shape, props, Standard_True);
+            if (!(props.Mass() > 0.0))
+                return;
+        }
+        sound = true;
+    });
+    return ran && sound;
+}
+
+}  // namespace Ostrel

@@ -1,0 +1,13 @@
+// Validity test for the results of booleans, fillets and chamfers: the kernel can report such an
+// operation as done and still hand back a faulty shape.
+#pragma once
+
+class TopoDS_Shape;
+
+namespace Ostrel {
+
+// True when the shape is not empty, passes the kernel's topology and geometry checks and, when it
+// holds solids, encloses a positive volume. Kernel exceptions count as a failed check.
+bool IsSoundResult(const TopoDS_Shape& shape);
+
+}  // namespace Ostrel
