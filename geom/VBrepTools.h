@@ -5,6 +5,7 @@
 #pragma once
 
 #include "geom/VBooleanOp.h"
+#include "geom/VTopoShape.h"
 
 #include <list>
 
@@ -18,7 +19,6 @@ class Matrix4;
 
 namespace Ostrel {
 
-class VTopoShape;
 class VPipeShellParam;
 
 class VBrepTools {

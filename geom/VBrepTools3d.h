@@ -2,13 +2,13 @@
 // Results belong to the caller; null reports a failure.
 #pragma once
 
+#include "geom/VTopoShape.h"
+
 namespace VMath {
 class Vector3;
 }
 
 namespace Ostrel {
-
-class VTopoShape;
 
 class VBrepTools3d {
 public:

@@ -1,0 +1,160 @@
+// Every operation gives null (or false), never an exception, for input the kernel cannot use.
+#include "OpsTestUtil.h"
+
+#include "geom/VBrepTools.h"
+#include "geom/VBrepTools3d.h"
+#include "geom/VCurveTools.h"
+#include "geom/VPipeShellParam.h"
+#include "geom/platform/VKernelCall.h"
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <functional>
+#include <string>
+#include <vector>
+
+using namespace Ostrel;
+using namespace OpsTest;
+
+namespace {
+
+struct FailureCase {
+    std::string name;
+    std::function<VTopoShape*()> run;
+};
+
+Node Box() { return Node(VBrepTools3d::MakeBox(Vector3::ZERO, Vector3::UNIT_Z, Vector3(10, 10, 10))); }
+
+}  // namespace
+
+TEST(FailureCases, GiveNullWithoutThrowing)
+{
+    Node box = Box();
+    ASSERT_TRUE(box);
+    Node plate(VBrepTools3d::MakeBox(Vector3::ZERO, Vector3::UNIT_Z, Vector3(100, 60, 40)));
+    ASSERT_TRUE(plate);
+    Node line(VBrepTools::MakeLine(Vector3::ZERO, Vector3::UNIT_X));
+    ASSERT_TRUE(line);
+    Node empty(VBrepTools::Convert(TopoDS_Shape()));
+    EXPECT_FALSE(empty);
+
+    static Vector3 onePoint[] = {Vector3(1, 2, 3)};
+    static Vector3 samePoints[] = {Vector3(1, 1, 1), Vector3(1, 1, 1), Vector3(1, 1, 1)};
+    std::list<VTopoShape*> none;
+    std::list<VTopoShape*> oneSection{line.get()};
+    std::list<VTopoShape*> nulls{nullptr, nullptr};
+    VTopoShape* b = box.get();
+    VTopoShape* l = line.get();
+
+    const std::vector<FailureCase> cases = {
+        {"line between coincident points", [] { return VBrepTools::MakeLine(Vector3(1, 2, 3), Vector3(1, 2, 3)); }},
+        {"circle of negative radius", [] { return VBrepTools::MakeCircle(Vector3::ZERO, -1, Vector3::UNIT_Z); }},
+        {"circle with zero normal", [] { return VBrepTools::MakeCircle(Vector3::ZERO, 1, Vector3::ZERO); }},
+        {"ellipse with major below minor", [] { return VBrepTools::MakeEllipse(Vector3::ZERO, 1, 2, Vector3::UNIT_Z); }},
+        {"ellipse with zero normal", [] { return VBrepTools::MakeEllipse(Vector3::ZERO, 2, 1, Vector3::ZERO); }},
+        {"arc ending at its start", [] { return VBrepTools::MakeArc(Vector3::UNIT_X, Vector3::UNIT_X, Vector3::ZERO); }},
+        {"arc through collinear points",
+         [] { return VBrepTools::MakeArc(Vector3::UNIT_X, Vector3(-1, 0, 0), Vector3::ZERO); }},
+        {"arc ending at the centre", [] { return VBrepTools::MakeArc(Vector3::UNIT_X, Vector3::ZERO, Vector3::ZERO); }},
+        {"three-point arc on a line",
+         [] { return VBrepTools::MakeArc3Pts(Vector3::ZERO, Vector3(2, 0, 0), Vector3::UNIT_X); }},
+        {"three-point arc with coincident points",
+         [] { return VBrepTools::MakeArc3Pts(Vector3::ZERO, Vector3::ZERO, Vector3::UNIT_X); }},
+        {"wire of an empty list", [&] { return VBrepTools::MakeWire(none); }},
+        {"wire of null entries", [&] { return VBrepTools::MakeWire(nulls); }},
+        {"polyline of one point", [] { return VBrepTools::MakePolyline(onePoint, 1); }},
+        {"polyline of coincident points", [] { return VBrepTools::MakePolyline(samePoints, 3); }},
+        {"polygon of one point", [] { return VBrepTools::MakePolygon(onePoint, 1); }},
+        {"spline of one point", [] { return VBrepTools::MakeSpline(onePoint, 1); }},
+        {"spline of coincident points", [] { return VBrepTools::MakeSpline(samePoints, 3); }},
+        {"face of a solid", [&] { return VBrepTools::MakeFace(b); }},
+        {"face of null", [] { return VBrepTools::MakeFace(nullptr); }},
+        {"sphere of zero radius", [] { return VBrepTools::MakeSphere(Vector3::ZERO, 0); }},
+        {"extrusion along a zero direction", [&] { return VBrepTools::Extrude(l, 5, Vector3::ZERO); }},
+        {"extrusion of null", [] { return VBrepTools::Extrude(nullptr, 5, Vector3::UNIT_Z); }},
+        {"revolution about a zero direction",
+         [&] { return VBrepTools::Revol(l, Vector3::ZERO, Vector3::ZERO, 1.0); }},
+        {"loft of one section", [&] { return VBrepTools::MakeLoft(oneSection, false); }},
+        {"loft of null sections", [&] { return VBrepTools::MakeLoft(nulls, true); }},
+        {"boolean with an unknown operation",
+         [&] { return VBrepTools::Boolean(b, b, static_cast<VBooleanOp>(3)); }},
+        {"boolean with a null operand", [&] { return VBrepTools::Boolean(b, nullptr, BOOLEAN_FUSE); }},
+        {"fillet too large for the box", [&] { return VBrepTools::Fillet(plate.get(), 20.1); }},
+        {"fillet of zero radius", [&] { return VBrepTools::Fillet(b, 0.0); }},
+        {"chamfer too large for the box", [&] { return VBrepTools::Chamfer(b, 6.0, 6.0); }},
+        {"mirror about a point", [&] { return VBrepTools::MakeMirror(b, Vector3::UNIT_X, Vector3::UNIT_X); }},
+        {"scale by zero", [&] { return VBrepTools::Scale(b, Vector3::ZERO, 0.0); }},
+        {"section of a shape with null", [&] { return VBrepTools::SurfaceSection(b, nullptr); }},
+        {"solid of an empty list", [&] { return VBrepTools::MakeSolid(none); }},
+        {"box of zero size", [] { return VBrepTools3d::MakeBox(Vector3::ZERO, Vector3::UNIT_Z, Vector3(1, 0, 1)); }},
+        {"box with zero axis", [] { return VBrepTools3d::MakeBox(Vector3::ZERO, Vector3::ZERO, Vector3(1, 1, 1)); }},
+        {"cylinder of zero radius",
+         [] { return VBrepTools3d::MakeCylinder(Vector3::ZERO, Vector3::UNIT_Z, 0, 1, 360); }},
+        {"cone of zero height", [] { return VBrepTools3d::MakeCone(Vector3::ZERO, Vector3::UNIT_Z, 1, 0, 0.5, 360); }},
+    };
+    for (const FailureCase& c : cases) {
+        VTopoShape* result = nullptr;
+        EXPECT_NO_THROW(result = c.run()) << c.name;
+        EXPECT_EQ(result, nullptr) << c.name;
+        delete result;
+    }
+}
+
+TEST(FailureCases, PipeShellNeedsSpineProfilesAndAuxiliaryShape)
+{
+    Node spine(VBrepTools::MakeLine(Vector3::ZERO, Vector3(0, 0, 10)));
+    Node profile(VBrepTools::MakeCircle(Vector3::ZERO, 1, Vector3::UNIT_Z));
+    VPipeShellParam param;
+    EXPECT_EQ(VBrepTools::MakePipeShell(param), nullptr);
+    param.spine = spine.get();
+    EXPECT_EQ(VBrepTools::MakePipeShell(param), nullptr);
+    param.AddProfile({profile.get(), false, false, Vector3::ZERO, false});
+    param.mode = VPipeShellParam::MODE_AUXILIARY_SPINE;
+    EXPECT_EQ(VBrepTools::MakePipeShell(param), nullptr);
+    param.mode = VPipeShellParam::MODE_FRENET;
+    Node pipe(VBrepTools::MakePipeShell(param));
+    ASSERT_TRUE(pipe);
+    EXPECT_EQ(pipe->GetShapeType(), TOPO_SOLID);
+    EXPECT_NEAR(Volume(*pipe), M_PI * 10, 1e-3);
+}
+
+TEST(FailureCases, SplineSamplingRefusesTooFewPointsOrSegments)
+{
+    std::vector<Vector3> out;
+    EXPECT_FALSE(VCurveTools::SplineToSegments({Vector3::ZERO, Vector3::UNIT_X}, 4, out));
+    EXPECT_FALSE(VCurveTools::SplineToSegments({Vector3::ZERO, Vector3::UNIT_X, Vector3(2, 1, 0)}, 1, out));
+    EXPECT_FALSE(VCurveTools::SplineToSegments({Vector3::ZERO, Vector3::ZERO, Vector3::ZERO}, 4, out));
+}
+
+TEST(FailureCases, InPlaceTransformOfNullOrEmptyNodeFails)
+{
+    EXPECT_FALSE(VBrepTools::TranslateInplace(nullptr, Vector3::UNIT_X));
+    Node box = Box();
+    const TopoDS_Shape before = box->GetShape();
+    EXPECT_FALSE(VBrepTools::ScaleInplace(box.get(), Vector3::ZERO, 0.0));
+    EXPECT_TRUE(box->GetShape().IsSame(before));
+}
+
+namespace {
+
+int* volatile g_nowhere = nullptr;
+void testHandler(int) {}
+
+}  // namespace
+
+// A fault inside a kernel call is that call's failure, and the handler the process had (the crash
+// handler in the program) is back afterwards.
+TEST(FailureCases, FaultInsideKernelCallIsCaughtAndHandlersAreRestored)
+{
+    struct sigaction mine = {}, previous = {}, after = {};
+    mine.sa_handler = testHandler;
+    sigaction(SIGSEGV, &mine, &previous);
+
+    EXPECT_FALSE(CallKernel([] { *g_nowhere = 1; }));
+    EXPECT_TRUE(CallKernel([] {}));
+
+    sigaction(SIGSEGV, nullptr, &after);
+    EXPECT_EQ(after.sa_handler, &testHandler);
+    sigaction(SIGSEGV, &previous, nullptr);
+}

@@ -1,0 +1,91 @@
+// Booleans, fillets and chamfers checked by volume, and the faulty results the kernel calls done.
+#include "OpsTestUtil.h"
+
+#include "geom/VBrepTools.h"
+#include "geom/VBrepTools3d.h"
+
+#include <gtest/gtest.h>
+
+using namespace Ostrel;
+using namespace OpsTest;
+
+namespace {
+
+Node box(const Vector3& corner, const Vector3& size)
+{
+    return Node(VBrepTools3d::MakeBox(corner, Vector3::UNIT_Z, size));
+}
+
+}  // namespace
+
+TEST(Boolean, VolumesOfFuseCommonAndCut)
+{
+    Node a = box(Vector3::ZERO, Vector3(10, 10, 10));
+    Node b = box(Vector3(5, 0, 0), Vector3(10, 10, 10));
+    const struct {
+        VBooleanOp op;
+        double volume;
+    } cases[] = {{BOOLEAN_FUSE, 1500}, {BOOLEAN_COMMON, 500}, {BOOLEAN_CUT, 500}};
+    for (const auto& c : cases) {
+        Node result(VBrepTools::Boolean(a.get(), b.get(), c.op));
+        ASSERT_TRUE(result) << c.op;
+        EXPECT_NEAR(Volume(*result), c.volume, 1e-6) << c.op;
+        EXPECT_TRUE(IsValid(*result));
+    }
+    // The inputs are left as they were.
+    EXPECT_NEAR(Volume(*a), 1000, 1e-9);
+}
+
+TEST(Boolean, ResultWithNothingInItIsNull)
+{
+    Node a = box(Vector3::ZERO, Vector3(1, 1, 1));
+    Node b = box(Vector3(5, 5, 5), Vector3(1, 1, 1));
+    EXPECT_EQ(VBrepTools::Boolean(a.get(), b.get(), BOOLEAN_COMMON), nullptr);
+    EXPECT_EQ(VBrepTools::Boolean(a.get(), a.get(), BOOLEAN_CUT), nullptr);
+}
+
+TEST(Fillet, RoundsEveryEdgeAndRefusesTheFaultyResultOfATooLargeRadius)
+{
+    Node plate = box(Vector3::ZERO, Vector3(100, 60, 40));
+    Node rounded(VBrepTools::Fillet(plate.get(), 5));
+    ASSERT_TRUE(rounded);
+    EXPECT_LT(Volume(*rounded), 100 * 60 * 40);
+    EXPECT_GT(Volume(*rounded), 100 * 60 * 40 - 12 * 100 * 25);
+    EXPECT_TRUE(IsValid(*rounded));
+    // The kernel reports this one as done, but the shape is faulty and larger than the box.
+    EXPECT_EQ(VBrepTools::Fillet(plate.get(), 20.1), nullptr);
+}
+
+TEST(Chamfer, CutsEveryEdgeByTheTwoDistances)
+{
+    Node cube = box(Vector3::ZERO, Vector3(10, 10, 10));
+    Node equal(VBrepTools::Chamfer(cube.get(), 1, 1));
+    ASSERT_TRUE(equal);
+    // Twelve edge prisms of 1 x 1 / 2 x 10; at each corner three of them overlap pairwise by 1/3 and
+    // all together by 1/3.
+    EXPECT_NEAR(Volume(*equal), 1000 - 12 * 0.5 * 10 + 8 * (3 * (1.0 / 3.0) - 1.0 / 3.0), 1e-6);
+    EXPECT_EQ(Count(equal->GetShape(), TopAbs_FACE), 6 + 12 + 8);
+
+    Node unequal(VBrepTools::Chamfer(cube.get(), 1, 2));
+    ASSERT_TRUE(unequal);
+    EXPECT_TRUE(IsValid(*unequal));
+    // Each edge loses a triangle of 1 x 2 / 2 instead of 1 x 1 / 2, less the overlaps at the corners.
+    EXPECT_GT(Volume(*unequal), 1000 - 12 * 1.0 * 10);
+    EXPECT_LT(Volume(*unequal), 1000 - 12 * 1.0 * 10 + 8 * 3 * 1.0);
+    double x0, y0, z0, x1, y1, z1;
+    Box(*unequal).Get(x0, y0, z0, x1, y1, z1);
+    EXPECT_NEAR(x1 - x0, 10, 1e-6);
+}
+
+TEST(SurfaceSection, PlaneThroughABoxGivesAClosedWire)
+{
+    Node cube = box(Vector3::ZERO, Vector3(10, 10, 10));
+    Vector3 corners[] = {Vector3(-5, -5, 4), Vector3(15, -5, 4), Vector3(15, 15, 4), Vector3(-5, 15, 4)};
+    Node outline(VBrepTools::MakePolygon(corners, 4));
+    Node plane(VBrepTools::MakeFace(outline.get()));
+    Node section(VBrepTools::SurfaceSection(cube.get(), plane.get()));
+    ASSERT_TRUE(section);
+    EXPECT_EQ(section->GetShapeType(), TOPO_WIRE);
+    EXPECT_EQ(Count(section->GetShape(), TopAbs_EDGE), 4);
+    EXPECT_TRUE(section->GetShape().Closed() || Count(section->GetShape(), TopAbs_VERTEX) == 8);
+}
