@@ -23,6 +23,22 @@ std::string pathBelowModule(const std::wstring& relative)
     return platform::toNativeSeparators(vmstring2astring(VmFileUtil::moduleDirectory() + relative));
 }
 
+void logProblem(const wchar_t* what, const std::string& path, const std::string& problem)
+{
+    VmDiagnosticLog(std::wstring(what) + L" " + utf82vmtring(path) + L": " + utf82vmtring(problem));
+}
+
+// Reads the whole file below the executable's folder; a failure is logged with its reason.
+bool readBelowModule(const wchar_t* what, const std::wstring& relative, std::string& path, std::string& text)
+{
+    path = pathBelowModule(relative);
+    std::string error;
+    if (platform::readFile(path, text, error))
+        return true;
+    logProblem(what, path, error);
+    return false;
+}
+
 using Sections = std::map<std::wstring, VmConfigOption::Options>;
 
 void parseLine(std::wstring line, std::wstring& section, Sections& sections)
@@ -53,11 +69,9 @@ VmConfigOption::Options& VmConfigOption::getOptions(const std::wstring& section)
 
 bool VmConfigOption::loadConfigFile()
 {
-    const std::string path = pathBelowModule(m_configFile);
+    std::string path;
     std::string text;
-    std::string error;
-    if (!platform::readFile(path, text, error)) {
-        VmDiagnosticLog(L"Configuration file " + utf82vmtring(path) + L": " + utf82vmtring(error));
+    if (!readBelowModule(L"Configuration file", m_configFile, path, text)) {
         VmMessageBox(L"Failed to open config file.");
         return false;
     }
@@ -87,22 +101,19 @@ bool VmConfigOption::loadConfigFile()
 
 bool VmConfigOption::loadStringResource()
 {
-    const std::string path = pathBelowModule(m_stringResourceFile);
+    std::string path;
     std::string text;
-    std::string error;
-    if (!platform::readFile(path, text, error)) {
-        VmDiagnosticLog(L"Language file " + utf82vmtring(path) + L": " + utf82vmtring(error));
+    if (!readBelowModule(L"Language file", m_stringResourceFile, path, text))
         return false;
-    }
     TiXmlDocument document;
     document.Parse(text.c_str(), nullptr, TIXML_ENCODING_UTF8);
     if (document.Error()) {
-        VmDiagnosticLog(L"Language file " + utf82vmtring(path) + L": " + utf82vmtring(document.ErrorDesc()));
+        logProblem(L"Language file", path, document.ErrorDesc());
         return false;
     }
     const TiXmlElement* resource = document.FirstChildElement("Velmora.Resource");
     if (!resource) {
-        VmDiagnosticLog(L"Language file " + utf82vmtring(path) + L": no Velmora.Resource element");
+        logProblem(L"Language file", path, "no Velmora.Resource element");
         return false;
     }
     VmLocalizationManager& strings = TSingleton<VmLocalizationManager>::Instance();
