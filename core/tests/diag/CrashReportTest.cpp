@@ -10,7 +10,7 @@
 #include <execinfo.h>
 
 using namespace Ostrel;
-using DiagTest::TempFolder;
+using DiagTest::VelTestFolder;
 
 namespace {
 
@@ -99,8 +99,8 @@ TEST_F(CrashClockTest, AgreesWithTheSystemAcrossDaylightSavingChanges)
 
 TEST(CrashReport, TextLayout)
 {
-    TempFolder folder;
-    const std::string path = folder.File("report");
+    VelTestFolder folder;
+    const std::string path = folder.file("report");
     void* frames[8];
     VmCrashReport::Crash crash;
     crash.signal = SIGSEGV;
@@ -132,12 +132,12 @@ TEST(CrashReport, TextLayout)
 
 TEST(CrashReport, ReplacesAnOldReportButNeverFollowsALink)
 {
-    TempFolder folder;
-    DiagTest::WriteFile(folder.File("Velmora_11-0-0-0.dmp"), "an older, longer report");
-    DiagTest::WriteFile(folder.File("precious"), "keep me");
-    ASSERT_EQ(symlink(folder.File("precious").c_str(), folder.File("Velmora_37-9-5-3.dmp").c_str()), 0);
+    VelTestFolder folder;
+    folder.write("Velmora_11-0-0-0.dmp", "an older, longer report");
+    folder.write("precious", "keep me");
+    ASSERT_EQ(symlink(folder.file("precious").c_str(), folder.file("Velmora_37-9-5-3.dmp").c_str()), 0);
 
-    auto child = DiagTest::RunInChild(folder.Path(), [] {
+    auto child = DiagTest::RunInChild(folder, [] {
         VmCrashReport::Crash crash;
         crash.signal = SIGBUS;
         VmCrashReport::Report("Velmora_11-0-0-0.dmp", crash);
@@ -146,15 +146,15 @@ TEST(CrashReport, ReplacesAnOldReportButNeverFollowsALink)
     });
     ASSERT_TRUE(child.Exited(0));
 
-    EXPECT_EQ(DiagTest::ReadFile(folder.File("Velmora_11-0-0-0.dmp")),
+    EXPECT_EQ(DiagTest::ReadFile(folder.file("Velmora_11-0-0-0.dmp")),
               "Velmora crash report\nSignal: 7 (SIGBUS)\nAddress: unknown\nBacktrace:\n");
-    EXPECT_EQ(DiagTest::ReadFile(folder.File("precious")), "keep me");
-    const std::string linked = folder.File("Velmora_37-9-5-3.dmp");
+    EXPECT_EQ(DiagTest::ReadFile(folder.file("precious")), "keep me");
+    const std::string linked = DiagTest::RealPath(folder) + "/Velmora_37-9-5-3.dmp";
     EXPECT_EQ(child.out, "OK\nCreate File " + linked + " Failed " + std::to_string(ELOOP) + "\n");
 
     // The user is told where the report is, also when it could not be written.
     const std::string message = "Oops, Velmora Crashed!\nPlease report a bug to Velmora!\n"
                                 "support@velmora.example\n\n";
     const std::string thanks = "\n\nThanks,\nVelmora\n";
-    EXPECT_EQ(child.err, message + folder.File("Velmora_11-0-0-0.dmp") + thanks + message + linked + thanks);
+    EXPECT_EQ(child.err, message + DiagTest::RealPath(folder) + "/Velmora_11-0-0-0.dmp" + thanks + message + linked + thanks);
 }

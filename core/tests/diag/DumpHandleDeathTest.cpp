@@ -12,7 +12,7 @@
 #include <thread>
 
 using namespace Ostrel;
-using DiagTest::TempFolder;
+using DiagTest::VelTestFolder;
 
 namespace {
 
@@ -54,9 +54,9 @@ TEST(DumpHandleDeathTest, CrashLeavesReportAndDiesOfTheOriginalSignal)
     };
     for (const CrashCase& c : cases) {
         SCOPED_TRACE(c.what);
-        TempFolder folder;
+        VelTestFolder folder;
         const std::time_t before = std::time(nullptr);
-        auto child = DiagTest::RunInChild(folder.Path(), [&c] {
+        auto child = DiagTest::RunInChild(folder, [&c] {
             VmDumpHandle::Setup();
             VmDumpHandle::Setup();  // twice is harmless
             c.crash();
@@ -65,14 +65,14 @@ TEST(DumpHandleDeathTest, CrashLeavesReportAndDiesOfTheOriginalSignal)
         const std::time_t after = std::time(nullptr);
         EXPECT_TRUE(child.KilledBy(c.signal)) << child.status;
 
-        const std::vector<std::string> names = folder.Names();
+        const std::vector<std::string> names = DiagTest::Names(folder);
         ASSERT_EQ(names.size(), 1u);
         bool nameInWindow = false;
         for (std::time_t t = before; t <= after; ++t)
             nameInWindow = nameInWindow || names[0] == LocalName(t);
         EXPECT_TRUE(nameInWindow) << names[0];
 
-        const std::string report = DiagTest::ReadFile(folder.File(names[0]));
+        const std::string report = DiagTest::ReadFile(folder.file(names[0]));
         EXPECT_EQ(report.rfind("Velmora crash report\n", 0), 0u) << report;
         EXPECT_NE(report.find(std::string(c.signalLine) + "\n"), std::string::npos) << report;
         EXPECT_NE(report.find("Backtrace:\n"), std::string::npos);
@@ -92,7 +92,7 @@ TEST(DumpHandleDeathTest, CrashLeavesReportAndDiesOfTheOriginalSignal)
         EXPECT_EQ(child.out, "OK\n");
         EXPECT_EQ(child.err.rfind("Oops, Velmora Crashed!\nPlease report a bug to Velmora!\n", 0), 0u)
             << child.err;
-        EXPECT_NE(child.err.find("\n\n" + folder.File(names[0]) + "\n\nThanks,\nVelmora\n"),
+        EXPECT_NE(child.err.find("\n\n" + DiagTest::RealPath(folder) + "/" + names[0] + "\n\nThanks,\nVelmora\n"),
                   std::string::npos) << child.err;
     }
     unsetenv("VEL_PROBE_SECRET");

@@ -6,15 +6,15 @@
 #include <gtest/gtest.h>
 
 using namespace Ostrel;
-using DiagTest::TempFolder;
+using DiagTest::VelTestFolder;
 
 TEST(Log, TruncatedOnFirstUseThenWrittenLineByLine)
 {
-    TempFolder folder;
-    DiagTest::WriteFile(folder.File("velmora.log"), "left over from an earlier run\n");
-    const std::string logPath = folder.File("velmora.log");
+    VelTestFolder folder;
+    folder.write("velmora.log", "left over from an earlier run\n");
+    const std::string logPath = folder.file("velmora.log");
 
-    auto child = DiagTest::RunInChild(folder.Path(), [&logPath] {
+    auto child = DiagTest::RunInChild(folder, [&logPath] {
         VmLog& log = TSingleton<VmLog>::Instance();
         log.Output(L"first");
         // Each line is in the file as soon as Output returns.
@@ -32,23 +32,23 @@ TEST(Log, TruncatedOnFirstUseThenWrittenLineByLine)
 
 TEST(Log, DoesNotFollowALinkPlantedInTheFolder)
 {
-    TempFolder folder;
-    DiagTest::WriteFile(folder.File("precious"), "keep me");
-    ASSERT_EQ(symlink(folder.File("precious").c_str(), folder.File("velmora.log").c_str()), 0);
+    VelTestFolder folder;
+    folder.write("precious", "keep me");
+    ASSERT_EQ(symlink(folder.file("precious").c_str(), folder.file("velmora.log").c_str()), 0);
 
-    auto child = DiagTest::RunInChild(folder.Path(), [] {
+    auto child = DiagTest::RunInChild(folder, [] {
         TSingleton<VmLog>::Instance().Output(L"lost quietly");
         return 0;
     });
     ASSERT_TRUE(child.Exited(0)) << child.status;
-    EXPECT_EQ(DiagTest::ReadFile(folder.File("precious")), "keep me");
+    EXPECT_EQ(DiagTest::ReadFile(folder.file("precious")), "keep me");
     EXPECT_EQ(child.err, "");
 }
 
 TEST(DebugConsole, BannerOnceThenLines)
 {
-    TempFolder folder;
-    auto child = DiagTest::RunInChild(folder.Path(), [] {
+    VelTestFolder folder;
+    auto child = DiagTest::RunInChild(folder, [] {
         VmDebugTools::Output(L"one");
         VmDebugTools::Output(L"two \u6a21\u578b");
         return 0;
