@@ -30,11 +30,15 @@ bool VrParameterItemSet::SetParameter(const std::wstring& id, const VrValue& val
 
 void VrParameterItemSet::BindParameter(const std::wstring& id, VrParameterItem* item)
 {
-    if (item == nullptr || m_binders.count(item) != 0) {
+    if (item == nullptr) {
         return;
     }
-    m_binders.emplace(item, id);
-    OneWayBind().Connect(*item, *this);
+    const auto bound = m_binderConnections.find(item);
+    if (bound != m_binderConnections.end() && bound->second.connected()) {
+        return;
+    }
+    m_binders[item] = id;
+    m_binderConnections[item] = item->ConnectListener(*this);
     if (VrParameterItem* own = m_parameters.FindParameter(id)) {
         OneWayBind().Connect(*own, *item);
     }

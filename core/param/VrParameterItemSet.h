@@ -34,7 +34,8 @@ public:
 
     // Binds item both ways to the own parameter id: the set hears item (derived kinds copy it in
     // with SetParameter), and item takes every change of the own parameter. An item is bound at
-    // most once; nothing is copied now.
+    // most once; nothing is copied now. An entry left by a destroyed item does not block a new
+    // item that happens to get the same address.
     void BindParameter(const std::wstring& id, VrParameterItem* item);
 
     const_binder_iterator beginBinder() const { return m_binders.begin(); }
@@ -52,6 +53,8 @@ private:
 
     BinderMap m_binders;
     VrParameterManager m_parameters;
+    // The set's connection to each bound item; it ends when that item is destroyed.
+    std::map<const VrParameterItem*, boost::signals2::connection> m_binderConnections;
 };
 
 }  // namespace Ostrel

@@ -243,6 +243,22 @@ TEST(ItemSetLifetime, DestroyedSetNoLongerListens)
     EXPECT_EQ(GetItemValue<double>(&outside), 3.0);
 }
 
+TEST(ItemSetLifetime, ItemAtTheAddressOfADestroyedBoundItemCanBeBound)
+{
+    TestSet set;
+    AddParameter(set.GetParameterManager(), 1.0, L"Center");
+    auto grip = std::make_unique<VrParameterItem>(L"Grip", new VrDoubleValue(1.0), VrParamDef());
+    set.BindParameter(L"Center", grip.get());
+    grip.reset();
+    // The allocator usually hands out the freed address again; the binding must hold either way.
+    grip = std::make_unique<VrParameterItem>(L"Grip", new VrDoubleValue(1.0), VrParamDef());
+    set.BindParameter(L"Center", grip.get());
+    SetItemValue(grip.get(), 2.0);
+    EXPECT_EQ(GetParameterValue<double>(set, L"Center"), 2.0);
+    EXPECT_TRUE(set.SetParameter(L"Center", VrDoubleValue(3.0)));
+    EXPECT_EQ(GetItemValue<double>(grip.get()), 3.0);
+}
+
 TEST(Binds, ConnectReplacesTheOlderConnection)
 {
     VrParameterItem a(L"A", new VrDoubleValue(0.0), VrParamDef());
