@@ -6,11 +6,11 @@
 
 #include <atomic>
 #include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <cxxabi.h>
 #include <exception>
 #include <execinfo.h>
-#include <string>
 #include <unistd.h>
 
 namespace Ostrel {
@@ -71,20 +71,21 @@ void OnSignal(int signal, siginfo_t* info, void*)
 }
 
 // Outside a signal handler, so the exception's type may be named; its message stays out of the
-// report, as it may carry file contents or paths.
+// report, as it may carry file contents or paths. No std::string: the exception may be bad_alloc.
 void OnTerminate()
 {
-    std::string reason = "std::terminate called";
+    char reason[512] = "std::terminate called";
     if (std::type_info* type = abi::__cxa_current_exception_type()) {
         int status = 0;
         char* readable = abi::__cxa_demangle(type->name(), nullptr, nullptr, &status);
-        reason = std::string("uncaught exception of type ") + (readable ? readable : type->name());
+        std::snprintf(reason, sizeof(reason), "uncaught exception of type %s",
+                      readable ? readable : type->name());
         std::free(readable);
     }
     RestoreDefault(SIGABRT);
     VmCrashReport::Crash crash;
     crash.signal = SIGABRT;
-    crash.reason = reason.c_str();
+    crash.reason = reason;
     WriteReport(crash);
     std::abort();
 }

@@ -156,5 +156,6 @@ TEST(CrashReport, ReplacesAnOldReportButNeverFollowsALink)
     const std::string message = "Oops, Velmora Crashed!\nPlease report a bug to Velmora!\n"
                                 "support@velmora.example\n\n";
     const std::string thanks = "\n\nThanks,\nVelmora\n";
-    EXPECT_EQ(child.err, message + DiagTest::RealPath(folder) + "/Velmora_11-0-0-0.dmp" + thanks + message + linked + thanks);
+    const std::string replaced = DiagTest::RealPath(folder) + "/Velmora_11-0-0-0.dmp";
+    EXPECT_EQ(child.err, message + replaced + thanks + message + linked + thanks);
 }

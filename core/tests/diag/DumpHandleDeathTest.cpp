@@ -6,7 +6,6 @@
 
 #include <csignal>
 #include <ctime>
-#include <regex>
 #include <stdexcept>
 #include <sys/mman.h>
 #include <thread>
@@ -92,8 +91,8 @@ TEST(DumpHandleDeathTest, CrashLeavesReportAndDiesOfTheOriginalSignal)
         EXPECT_EQ(child.out, "OK\n");
         EXPECT_EQ(child.err.rfind("Oops, Velmora Crashed!\nPlease report a bug to Velmora!\n", 0), 0u)
             << child.err;
-        EXPECT_NE(child.err.find("\n\n" + DiagTest::RealPath(folder) + "/" + names[0] + "\n\nThanks,\nVelmora\n"),
-                  std::string::npos) << child.err;
+        const std::string path = DiagTest::RealPath(folder) + "/" + names[0];
+        EXPECT_NE(child.err.find("\n\n" + path + "\n\nThanks,\nVelmora\n"), std::string::npos) << child.err;
     }
     unsetenv("VEL_PROBE_SECRET");
     munmap(g_guardPage, 4096);
