@@ -16,6 +16,7 @@ class Vector2;
 class Vector3;
 class Vector4;
 class Matrix4;
+class Quaternion;
 class Plane;
 class Ray;
 class Sphere;
@@ -116,6 +117,33 @@ public:
                                                double u2, double v2, double u3, double v3);
 
     static double gaussianDistribution(double x, double offset = 0.0, double scale = 1.0);
+
+    // Intersection tests; the pair forms give (hit, distance along the ray).
+    static std::pair<bool, double> intersects(const Ray& ray, const Plane& plane);
+    static std::pair<bool, double> intersects(const Ray& ray, const std::vector<Plane>& planes,
+                                              bool normalIsOutside);
+    static std::pair<bool, double> intersects(const Ray& ray, const std::list<Plane>& planes,
+                                              bool normalIsOutside);
+    static std::pair<bool, double> intersects(const Ray& ray, const Sphere& sphere,
+                                              bool discardInside = true);
+    // The nearest face hit; an origin strictly inside gives (true, 0).
+    static std::pair<bool, double> intersects(const Ray& ray, const AxisAlignedBox& box);
+    // Entry and exit distances; each pointer may be null.
+    static bool intersects(const Ray& ray, const AxisAlignedBox& box, double* d1, double* d2);
+    static std::pair<bool, double> intersects(const Ray& ray, const Vector3& a, const Vector3& b,
+                                              const Vector3& c, const Vector3& normal,
+                                              bool positiveSide = true, bool negativeSide = true);
+    static std::pair<bool, double> intersects(const Ray& ray, const Vector3& a, const Vector3& b,
+                                              const Vector3& c, bool positiveSide = true,
+                                              bool negativeSide = true);
+    static bool intersects(const Sphere& sphere, const AxisAlignedBox& box);
+    static bool intersects(const Plane& plane, const AxisAlignedBox& box);
+    static bool intersects(const Sphere& sphere, const Plane& plane);
+
+    static Matrix4 buildReflectionMatrix(const Plane& plane);
+    // The inverse of the camera placement, optionally followed by a reflection.
+    static Matrix4 makeViewMatrix(const Vector3& position, const Quaternion& orientation,
+                                  const Matrix4* reflectMatrix = nullptr);
 
 private:
     static double SinTable(double value);
