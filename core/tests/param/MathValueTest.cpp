@@ -1,10 +1,10 @@
 #include "core/param/VrMathValues.h"
 #include "core/param/VrParameterHelpers.h"
+#include "core/tests/param/ValueText.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
-#include <sstream>
 #include <typeinfo>
 
 using namespace Ostrel;
@@ -14,44 +14,9 @@ namespace {
 
 using Points = std::vector<Vector3>;
 
-std::wstring WriteText(const VrValue& value)
-{
-    std::wostringstream os;
-    value << os;
-    return os.str();
-}
-
-bool ReadText(VrValue& value, const std::wstring& text)
-{
-    std::wistringstream is(text);
-    value >> is;
-    return !is.fail();
-}
-
 const Points kTwoPoints{Vector3(1, 2, 3), Vector3(4, 5, 6)};
 
 }  // namespace
-
-TEST(MathValue, TextForms)
-{
-    struct Case { std::unique_ptr<VrValue> value; std::wstring text; VrValue::VrValueType type; };
-    Case cases[] = {
-        {std::make_unique<VrVector3Value>(Vector3(1.5, -2, 1e7)), L"1.5 -2 1e+07", VrValue::VT_VECTOR3},
-        {std::make_unique<VrColourValue>(VMath::ColourValue(1, 0.5f, 0.25f, 1)), L"1 0.5 0.25 1",
-         VrValue::VT_COLOUR},
-        {std::make_unique<VrQuaternionValue>(VMath::Quaternion(1, 0, 0, 0)), L"0 0 0 1", VrValue::VT_QUATERNION},
-        {std::make_unique<VrVector3ArrayValue>(kTwoPoints), L"2 1 2 3 4 5 6", VrValue::VT_STRING},
-        {std::make_unique<VrVector3ArrayValue>(Points{}), L"0", VrValue::VT_STRING},
-    };
-    for (Case& c : cases) {
-        SCOPED_TRACE(c.text);
-        EXPECT_EQ(WriteText(*c.value), c.text);
-        EXPECT_EQ(c.value->GetType(), c.type);
-        const std::unique_ptr<VrValue> clone(c.value->Clone());
-        EXPECT_TRUE(ReadText(*clone, c.text));
-        EXPECT_TRUE(clone->IsEqual(*c.value));
-    }
-}
 
 TEST(MathValue, QuaternionReadsIntoW)
 {

@@ -1,78 +1,64 @@
-#include "core/param/VrGenericValueT.h"
+#include "core/param/VrMathValues.h"
+#include "core/tests/param/ValueText.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
-#include <sstream>
 #include <typeinfo>
+#include <vector>
 
 using namespace Ostrel;
 
 namespace {
 
-std::wstring WriteText(const VrValue& value)
+template <class V>
+std::unique_ptr<VrValue> Make(const typename V::ValueType& payload)
 {
-    std::wostringstream os;
-    value << os;
-    return os.str();
-}
-
-// Reads text into value; returns whether the stream is still good (or merely at its end).
-bool ReadText(VrValue& value, const std::wstring& text)
-{
-    std::wistringstream is(text);
-    value >> is;
-    return !is.fail();
+    return std::make_unique<V>(payload);
 }
 
 }  // namespace
 
-TEST(Value, WritesTheTextForms)
+// Every code: the text written on a fresh stream, and that text read into a value of the same
+// class holding something else gives the written value back.
+TEST(Value, WriteReadRoundTrip)
 {
-    struct Case { std::unique_ptr<VrValue> value; std::wstring text; };
-    Case cases[] = {
-        {std::make_unique<VrObjectIdValue>(-1), L"-1"},
-        {std::make_unique<VrIntValue>(42), L"42"},
-        {std::make_unique<VrBoolValue>(true), L"1"},
-        {std::make_unique<VrBoolValue>(false), L"0"},
-        {std::make_unique<VrDoubleValue>(100.0), L"100"},
-        {std::make_unique<VrDoubleValue>(0.3), L"0.3"},
-        {std::make_unique<VrDoubleValue>(3.14159265), L"3.14159"},
-        {std::make_unique<VrDoubleValue>(1234567.0), L"1.23457e+06"},
-        {std::make_unique<VrDoubleValue>(0.00001), L"1e-05"},
-        {std::make_unique<VrStringValue>(L"two words"), L"two words"},
-        {std::make_unique<VrUrlValue>(L"/home/a user/part.brep"), L"/home/a user/part.brep"},
+    using VMath::Vector3;
+    const std::vector<Vector3> twoPoints{Vector3(1, 2, 3), Vector3(4, 5, 6)};
+    struct Case { std::unique_ptr<VrValue> value, other; std::wstring text; };
+    const Case cases[] = {
+        {Make<VrObjectIdValue>(10001), Make<VrObjectIdValue>(-1), L"10001"},
+        {Make<VrIntValue>(-7), Make<VrIntValue>(0), L"-7"},
+        {Make<VrBoolValue>(true), Make<VrBoolValue>(false), L"1"},
+        {Make<VrBoolValue>(false), Make<VrBoolValue>(true), L"0"},
+        {Make<VrDoubleValue>(100.0), Make<VrDoubleValue>(0.0), L"100"},
+        {Make<VrDoubleValue>(0.3), Make<VrDoubleValue>(0.0), L"0.3"},
+        {Make<VrDoubleValue>(0.00001), Make<VrDoubleValue>(0.0), L"1e-05"},
+        {Make<VrStringValue>(L"two words"), Make<VrStringValue>(L"old"), L"two words"},
+        {Make<VrStringValue>(L""), Make<VrStringValue>(L"old"), L""},
+        {Make<VrUrlValue>(L"/home/a user/part.brep"), Make<VrUrlValue>(L""), L"/home/a user/part.brep"},
+        {Make<VrVector3ArrayValue>(twoPoints), Make<VrVector3ArrayValue>({}), L"2 1 2 3 4 5 6"},
+        {Make<VrVector3ArrayValue>({}), Make<VrVector3ArrayValue>(twoPoints), L"0"},
+        {Make<VrVector3Value>(Vector3(1.5, -2, 1e7)), Make<VrVector3Value>(Vector3(0, 0, 0)), L"1.5 -2 1e+07"},
+        {Make<VrColourValue>(VMath::ColourValue(1, 0.5f, 0.25f, 1)), Make<VrColourValue>(VMath::ColourValue()),
+         L"1 0.5 0.25 1"},
+        {Make<VrQuaternionValue>(VMath::Quaternion(1, 0, 0, 0)), Make<VrQuaternionValue>(VMath::Quaternion(0, 1, 0, 0)),
+         L"0 0 0 1"},
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
         EXPECT_EQ(WriteText(*c.value), c.text);
+        ASSERT_FALSE(c.other->IsEqual(*c.value));
+        EXPECT_TRUE(ReadText(*c.other, c.text));
+        EXPECT_TRUE(c.other->IsEqual(*c.value));
     }
 }
 
-TEST(Value, ReadsBackWhatItWrites)
+// Six significant digits: what the design file keeps of a double.
+TEST(Value, DoubleKeepsSixSignificantDigits)
 {
-    const std::unique_ptr<VrValue> written[] = {
-        std::make_unique<VrObjectIdValue>(10001),
-        std::make_unique<VrIntValue>(-7),
-        std::make_unique<VrBoolValue>(true),
-        std::make_unique<VrDoubleValue>(2.5),
-        std::make_unique<VrStringValue>(L"two words"),
-        std::make_unique<VrStringValue>(L""),
-        std::make_unique<VrUrlValue>(L"/home/a user/part.brep"),
-    };
-    const std::unique_ptr<VrValue> blanks[] = {
-        std::make_unique<VrObjectIdValue>(-1),
-        std::make_unique<VrIntValue>(0),
-        std::make_unique<VrBoolValue>(false),
-        std::make_unique<VrDoubleValue>(0.0),
-        std::make_unique<VrStringValue>(L"old"),
-        std::make_unique<VrStringValue>(L"old"),
-        std::make_unique<VrUrlValue>(L""),
-    };
-    for (size_t i = 0; i < std::size(written); ++i) {
-        SCOPED_TRACE(WriteText(*written[i]));
-        EXPECT_TRUE(ReadText(*blanks[i], WriteText(*written[i])));
-        EXPECT_TRUE(blanks[i]->IsEqual(*written[i]));
-    }
+    EXPECT_EQ(WriteText(VrDoubleValue(3.14159265)), L"3.14159");
+    EXPECT_EQ(WriteText(VrDoubleValue(1234567.0)), L"1.23457e+06");
 }
 
 TEST(Value, FailedReadLeavesTheOldValue)
