@@ -3,6 +3,7 @@
 #include "core/base/VmFileUtil.h"
 #include "core/base/VmStringConverter.h"
 #include "core/config/VmConfigOption.h"
+#include "core/diag/VmDumpHandle.h"
 #include "core/dll/VmDllManager.h"
 #include "designdata/VmDesginPluginLoader.h"
 
@@ -34,6 +35,8 @@ std::wstring pluginState(const std::wstring& key, const std::wstring& file, int&
 
 int main()
 {
+    VmDumpHandle::Setup();
+
     VmConfigOption& config = TSingleton<VmConfigOption>::Instance();
     config.setProductId(2);
     config.setProjectTypePath(L"/../Data/CAD/");
