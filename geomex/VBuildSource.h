@@ -1,0 +1,71 @@
+// A build step that owns its output and knows its place in a build graph. Kinds implement doBuild;
+// Build runs it only while the step is modified and keeps the previous output when it yields nothing.
+#pragma once
+
+#include "geomex/VBuildSourceBase.h"
+
+#include <memory>
+#include <string>
+
+namespace Ostrel {
+
+class VBuildResult;
+class VBuildSourceManager;
+
+class VBuildSource : public VBuildSourceBase {
+    VM_DECLARE_CLASS_ID(VBuildSource)
+
+public:
+    VBuildSource();
+    VBuildSource(const VBuildSource&) = delete;
+    ~VBuildSource() override;
+
+    // As CopyFrom.
+    VBuildSource& operator=(const VBuildSource& other);
+
+    // Not modified: true when there is an output. Modified: runs doBuild into a new result and keeps
+    // it unless it is empty; the flag is cleared either way, so a failed build is not retried until
+    // something marks the step again.
+    bool Build() override;
+    bool IsValid() const override { return true; }
+
+    // A new step of the same kind that CopyFrom this one, owned by the caller; null for the base.
+    virtual VBuildSource* Clone() const;
+    // Takes the other step's parameters (as unconnected copies); leaves the graph (no owner, id -1),
+    // drops the output and marks the step.
+    virtual bool CopyFrom(const VBuildSource& other);
+
+    // The current output, owned by the step; null until a build succeeded.
+    virtual VBuildResult* GetOutput() const;
+    // Hands the output to the caller and marks the step, so the next Build computes a new one.
+    virtual std::unique_ptr<VBuildResult> Detach();
+
+    // Input handling of methods; a plain source has no inputs and ignores these.
+    virtual void AddInput(VBuildSource* source);
+    virtual std::wstring GetInputIds() const;
+    virtual void SetInputIds(const std::wstring& text);
+
+    int GetId() const { return m_id; }
+
+protected:
+    friend class VBuildSourceManager;
+
+    VBuildSourceManager* GetOwner() const { return m_owner; }
+    void SetOwner(VBuildSourceManager* owner) { m_owner = owner; }
+    void SetId(int id) { m_id = id; }
+
+    // Points every reference to another step at the step of the same id in manager. The graph calls it
+    // on each step it copied; kinds that keep references of their own (besides a method's inputs)
+    // override it.
+    virtual void ResolveInputs(VBuildSourceManager* manager);
+
+    // Fills result with the step's shapes; adding nothing means the build failed.
+    virtual bool doBuild(VBuildResult* result) = 0;
+
+private:
+    VBuildSourceManager* m_owner = nullptr;
+    std::unique_ptr<VBuildResult> m_output;
+    int m_id = -1;
+};
+
+}  // namespace Ostrel
