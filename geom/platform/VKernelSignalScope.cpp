@@ -11,25 +11,45 @@ namespace Ostrel {
 
 namespace {
 
+// The signals the kernel's handler takes over. Of these only the fault signals stay with the kernel:
+// an interrupt or hang-up during a kernel call goes to whoever handled it before.
+constexpr int kKernelSignals[] = {SIGHUP, SIGINT, SIGQUIT, SIGILL, SIGBUS, SIGFPE, SIGSEGV, SIGSYS};
+constexpr int kPassedOnSignals[] = {SIGHUP, SIGINT, SIGQUIT};
+constexpr int kSignalCount = sizeof(kKernelSignals) / sizeof(kKernelSignals[0]);
+
 std::mutex g_mutex;
 int g_depth = 0;
-struct sigaction g_saved[NSIG];
-bool g_savedValid[NSIG];
+struct sigaction g_saved[kSignalCount];
+bool g_savedValid[kSignalCount];
 std::fenv_t g_savedEnv;
+
+const struct sigaction* savedAction(int sig)
+{
+    for (int i = 0; i < kSignalCount; ++i)
+        if (kKernelSignals[i] == sig)
+            return g_savedValid[i] ? &g_saved[i] : nullptr;
+    return nullptr;
+}
 
 void saveHandlers()
 {
-    for (int sig = 1; sig < NSIG; ++sig)
-        g_savedValid[sig] = sigaction(sig, nullptr, &g_saved[sig]) == 0;
+    for (int i = 0; i < kSignalCount; ++i)
+        g_savedValid[i] = sigaction(kKernelSignals[i], nullptr, &g_saved[i]) == 0;
     std::fegetenv(&g_savedEnv);
+}
+
+void passOnNonFaults()
+{
+    for (int sig : kPassedOnSignals)
+        if (const struct sigaction* action = savedAction(sig))
+            sigaction(sig, action, nullptr);
 }
 
 void restoreHandlers()
 {
-    for (int sig = 1; sig < NSIG; ++sig) {
-        if (g_savedValid[sig])
-            sigaction(sig, &g_saved[sig], nullptr);
-    }
+    for (int i = 0; i < kSignalCount; ++i)
+        if (g_savedValid[i])
+            sigaction(kKernelSignals[i], &g_saved[i], nullptr);
     std::fesetenv(&g_savedEnv);
 }
 
@@ -42,6 +62,7 @@ VKernelSignalScope::VKernelSignalScope()
         saveHandlers();
         // No floating-point traps: the kernel relies on quiet infinities in places.
         OSD::SetSignal(OSD_SignalMode_Set, Standard_False);
+        passOnNonFaults();
     }
 }
 

@@ -147,12 +147,17 @@ void testHandler(int) {}
 // handler in the program) is back afterwards.
 TEST(FailureCases, FaultInsideKernelCallIsCaughtAndHandlersAreRestored)
 {
-    struct sigaction mine = {}, previous = {}, after = {};
+    struct sigaction mine = {}, previous = {}, previousInterrupt = {}, after = {};
     mine.sa_handler = testHandler;
     sigaction(SIGSEGV, &mine, &previous);
 
     EXPECT_FALSE(CallKernel([] { *g_nowhere = 1; }));
-    EXPECT_TRUE(CallKernel([] {}));
+    // An interrupt during a kernel call still reaches the process's own handler.
+    sigaction(SIGINT, &mine, &previousInterrupt);
+    struct sigaction during = {};
+    EXPECT_TRUE(CallKernel([&] { sigaction(SIGINT, nullptr, &during); }));
+    EXPECT_EQ(during.sa_handler, &testHandler);
+    sigaction(SIGINT, &previousInterrupt, nullptr);
 
     sigaction(SIGSEGV, nullptr, &after);
     EXPECT_EQ(after.sa_handler, &testHandler);

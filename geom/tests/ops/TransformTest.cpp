@@ -1,6 +1,7 @@
 // Mirror, scale, rotation and translation, as copies and in place.
 #include "OpsTestUtil.h"
 
+#include "core/math/Matrix4.h"
 #include "core/math/Quaternion.h"
 #include "core/math/Radian.h"
 #include "geom/VBrepTools.h"
@@ -70,4 +71,38 @@ TEST(Transform, InPlaceReplacesTheNodesShapeAndMarksItModified)
     EXPECT_NEAR(Volume(*box), 27, 1e-9);
     ASSERT_TRUE(VBrepTools::RotationInplace(box.get(), VMath::Quaternion::IDENTITY));
     expectBox(*box, Vector3(5, 6, 7), Vector3(8, 9, 10));
+}
+
+TEST(Transform, MatrixMovesByItsLastColumnAndRefusesWhatTheKernelCannotApply)
+{
+    Node box = unitBox();
+    const VMath::Matrix4 translation(1, 0, 0, 5, 0, 1, 0, 6, 0, 0, 1, 7, 0, 0, 0, 1);
+    Node moved(VBrepTools::Transform(box.get(), translation));
+    ASSERT_TRUE(moved);
+    expectBox(*moved, Vector3(5, 6, 7), Vector3(6, 7, 8));
+
+    Node doubled(VBrepTools::Transform(box.get(), VMath::Matrix4(2, 0, 0, 0, 0, 2, 0, 0, 0, 0, 2, 0, 0, 0, 0, 1)));
+    ASSERT_TRUE(doubled);
+    EXPECT_NEAR(Volume(*doubled), 8, 1e-9);
+    Node mirrored(VBrepTools::Transform(box.get(), VMath::Matrix4(-1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1)));
+    ASSERT_TRUE(mirrored);
+    expectBox(*mirrored, Vector3(-1, 0, 0), Vector3(0, 1, 1));
+    EXPECT_TRUE(IsValid(*mirrored));
+
+    const struct {
+        const char* name;
+        VMath::Matrix4 m;
+    } refused[] = {
+        {"zero", VMath::Matrix4(0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1)},
+        {"singular", VMath::Matrix4(1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1)},
+        {"shear", VMath::Matrix4(1, 0.5, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1)},
+        {"per-axis scale", VMath::Matrix4(1, 0, 0, 0, 0, 2, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1)},
+        {"infinite offset", VMath::Matrix4(1, 0, 0, INFINITY, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1)},
+    };
+    for (const auto& c : refused) {
+        VTopoShape* result = nullptr;
+        EXPECT_NO_THROW(result = VBrepTools::Transform(box.get(), c.m)) << c.name;
+        EXPECT_EQ(result, nullptr) << c.name;
+        delete result;
+    }
 }
