@@ -39,8 +39,8 @@ bool VBuildSource::CopyFrom(const VBuildSource& other)
 {
     if (&other == this)
         return true;
-    m_owner = nullptr;
-    m_id = -1;
+    // The step keeps its own place: a step of a graph that took another step's content must still
+    // be found under its id, or the inputs naming it would be stored as -1.
     m_output.reset();
     GetParameterManager() = other.GetParameterManager();
     SetModified(true);

@@ -31,8 +31,8 @@ public:
 
     // A new step of the same kind that CopyFrom this one, owned by the caller; null for the base.
     virtual VBuildSource* Clone() const;
-    // Takes the other step's parameters (as unconnected copies); leaves the graph (no owner, id -1),
-    // drops the output and marks the step.
+    // Takes the other step's parameters (as unconnected copies), drops the output and marks the
+    // step. Owner and id stay this step's own: a clone starts outside any graph.
     virtual bool CopyFrom(const VBuildSource& other);
 
     // The current output, owned by the step; null until a build succeeded.

@@ -23,7 +23,7 @@ void VBuildSourceManager::DeleteBuilders()
 
 int VBuildSourceManager::AddBuilder(VBuildSource* step)
 {
-    if (!step)
+    if (!step || step->GetOwner())
         return -1;
     step->SetOwner(this);
     step->SetId(GetSourceCount());

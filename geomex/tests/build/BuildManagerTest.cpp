@@ -44,6 +44,22 @@ TEST(BuildManager, StepsAreNumberedByPosition)
     EXPECT_EQ(graph.FindBuilder(-1), nullptr);
     EXPECT_EQ(graph.FindBuilder(graph.GetSourceCount()), nullptr);
     EXPECT_EQ(graph.FindBuilder(1)->GetId(), 1);
+
+    VBuildManager other;
+    EXPECT_EQ(other.AddBuilder(graph.FindBuilder(0)), -1);
+    EXPECT_EQ(graph.AddBuilder(graph.FindBuilder(0)), -1);
+    EXPECT_EQ(other.GetSourceCount(), 0);
+    EXPECT_EQ(graph.GetSourceCount(), 2);
+}
+
+TEST(BuildManager, AStepThatTakesAnotherStepsContentKeepsItsPlace)
+{
+    ThreeStepGraph g;
+    CountingSource loose;
+    EXPECT_TRUE(g.b->CopyFrom(loose));
+    EXPECT_EQ(g.b->GetId(), 1);
+    EXPECT_EQ(g.method->GetInputIds(), L"2 0 1");
+    EXPECT_TRUE(g.graph->Build());
 }
 
 TEST(BuildManager, CreatesStepsByTheirRegisteredKey)
