@@ -1,26 +1,15 @@
 // Creates one kind of constraint for the constraint factory, under the key it is registered with.
 #pragma once
 
-#include <string>
+#include "geomex/TKeyedCreator.h"
 
 namespace Ostrel {
 
 class VConstraint;
 
-class VConstraintCreator {
+class VConstraintCreator : public TKeyedCreator<VConstraint> {
 public:
-    explicit VConstraintCreator(const std::wstring& key) : m_key(key) {}
-    VConstraintCreator(const VConstraintCreator&) = default;
-    VConstraintCreator& operator=(const VConstraintCreator&) = default;
-    virtual ~VConstraintCreator() = default;
-
-    // A new constraint that the caller owns.
-    virtual VConstraint* Create() = 0;
-
-    const std::wstring& GetKey() const { return m_key; }
-
-private:
-    std::wstring m_key;
+    using TKeyedCreator::TKeyedCreator;
 };
 
 }  // namespace Ostrel
