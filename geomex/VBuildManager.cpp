@@ -26,13 +26,16 @@ VBuildSource* VBuildManager::LastSource() const
 bool VBuildManager::IsModified() const
 {
     const VBuildSource* last = LastSource();
-    return last && last->IsModified();
+    return last && (VBuildSource::IsModified() || last->IsModified());
 }
 
 bool VBuildManager::Build()
 {
     VBuildSource* last = LastSource();
-    return last && last->Build();
+    if (!last || !last->Build())
+        return false;
+    SetModified(false);
+    return true;
 }
 
 void VBuildManager::Dump(VmDumpContext& ctx) const

@@ -18,10 +18,11 @@ public:
     // As CopyFrom; a graph whose steps cannot all be cloned is left unchanged.
     VBuildManager& operator=(const VBuildManager& other);
 
-    // Modified while its last step is (which, for a method, covers everything it is built from), so a
-    // graph used as an input does not rebuild its consumer at every build.
+    // Modified while its last step is (which, for a method, covers everything it is built from) or
+    // until it built after being marked itself, so a graph used as an input does not rebuild its
+    // consumer at every build. An empty graph is never modified.
     bool IsModified() const override;
-    // Builds the last step; false for an empty graph.
+    // Builds the last step; false for an empty graph. Success clears the graph's own flag.
     bool Build() override;
     // Writes "VBuildManager Begin", every step's dump in id order, then "VBuildManager End".
     void Dump(VmDumpContext& ctx) const override;

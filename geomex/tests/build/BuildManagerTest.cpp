@@ -219,6 +219,7 @@ TEST(BuildManager, ANestedGraphRebuildsItsConsumerOnlyWhenOneOfItsStepsChanged)
     outer.AddBuilder(method);
     method->AddInput(nested);
 
+    EXPECT_TRUE(nested->IsModified());
     ASSERT_TRUE(outer.Build());
     EXPECT_FALSE(nested->IsModified());
     ASSERT_TRUE(outer.Build());
@@ -230,6 +231,13 @@ TEST(BuildManager, ANestedGraphRebuildsItsConsumerOnlyWhenOneOfItsStepsChanged)
     ASSERT_TRUE(outer.Build());
     EXPECT_EQ(inner->builds, 2);
     EXPECT_EQ(method->builds, 2);
+
+    // Marking the graph itself rebuilds its consumer once, without rebuilding its steps.
+    nested->SetModified(true);
+    ASSERT_TRUE(outer.Build());
+    ASSERT_TRUE(outer.Build());
+    EXPECT_EQ(inner->builds, 2);
+    EXPECT_EQ(method->builds, 3);
 }
 
 TEST(ParamShapeBuilder, AssignmentCopiesBothGraphs)
