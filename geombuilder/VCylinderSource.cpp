@@ -1,0 +1,47 @@
+// A cylinder primitive.
+#include "geombuilder/VCylinderSource.h"
+
+#include "core/math/Vector3.h"
+#include "core/param/VrMathValues.h"
+#include "core/param/VrParameterHelpers.h"
+#include "geom/VBrepTools3d.h"
+#include "geombuilder/VVetoRules.h"
+#include "geomex/VBuildResult.h"
+#include "geomex/VParameterNames.h"
+
+namespace Ostrel {
+
+VCylinderSource::VCylinderSource()
+{
+    AddBoundParameter(*this, VMath::Vector3(0.0, 0.0, 0.0), Cylinder::Center);
+    AddBoundParameter(*this, VMath::Vector3(0.0, 0.0, 1.0), Cylinder::Direction);
+    AddBoundParameter(*this, 1.0, Cylinder::Radius);
+    AddBoundParameter(*this, 1.0, Cylinder::Height);
+    AddBoundParameter(*this, 0.0, Cylinder::Angle);
+}
+
+bool VCylinderSource::OnChangeParameter(const VrParameterItem& item)
+{
+    const std::wstring& id = item.GetId();
+    if (id == Cylinder::Center)
+        return true;
+    if (id == Cylinder::Direction)
+        return VVetoRules::IsDirection(item);
+    if (id == Cylinder::Radius || id == Cylinder::Height)
+        return VVetoRules::IsPositive(item);
+    if (id == Cylinder::Angle)
+        return VVetoRules::IsTurnAngle(item);
+    return false;
+}
+
+bool VCylinderSource::doBuild(VBuildResult* result)
+{
+    result->Add(VBrepTools3d::MakeCylinder(GetParameterValue<VMath::Vector3>(*this, Cylinder::Center),
+                                           GetParameterValue<VMath::Vector3>(*this, Cylinder::Direction),
+                                           GetParameterValue<double>(*this, Cylinder::Radius),
+                                           GetParameterValue<double>(*this, Cylinder::Height),
+                                           GetParameterValue<double>(*this, Cylinder::Angle)));
+    return result->Size() != 0;
+}
+
+}  // namespace Ostrel

@@ -1,0 +1,105 @@
+// The primitive sources the entity builders and grip handles ask for.
+#include "../support/PluginTestSupport.h"
+
+#include "geomex/VParameterNames.h"
+
+#include <gtest/gtest.h>
+
+using namespace Ostrel;
+using namespace PluginTest;
+
+namespace {
+
+// Volume of the closed shell a cylinder or cone source outputs.
+double BuiltVolume(VBuildSource* step)
+{
+    if (!step->Build())
+        return -1.0;
+    return std::fabs(Volume(Shapes(step).at(0)));
+}
+
+TEST(Primitives, BoxFollowsItsParameters)
+{
+    VBuildManager graph;
+    VBuildSource* box = graph.CreateBuilder(L"VBoxSource");
+    ASSERT_TRUE(box->Build());
+    EXPECT_NEAR(Volume(Shapes(box).at(0)), 1.0, 1e-12);
+    Set(box, Box::Start, Vector3(1, 2, 3));
+    Set(box, Box::Size, Vector3(2, 3, 4));
+    ASSERT_TRUE(box->Build());
+    const TopoDS_Shape solid = Shapes(box).at(0);
+    EXPECT_NEAR(Volume(solid), 24.0, 1e-9);
+    EXPECT_EQ(Count(solid, TopAbs_FACE), 6);
+    ExpectNear(Bounds(solid).min, Vector3(1, 2, 3), 1e-9);
+}
+
+struct TurnCase {
+    const wchar_t* key;
+    double radiusTop;  // cone only
+    double angle;
+    double volume;
+};
+
+// Angle 0 is the full turn; a top radius of 0 is a pointed cone.
+TEST(Primitives, CylinderAndConeTurnsAndPoint)
+{
+    const double cylinder = M_PI * 4.0 * 5.0;
+    const TurnCase cases[] = {
+        {L"VCylinderSource", 0.0, 0.0, cylinder},
+        {L"VCylinderSource", 0.0, 360.0, cylinder},
+        {L"VCylinderSource", 0.0, 90.0, cylinder / 4.0},
+        {L"VConeSource", 0.0, 0.0, cylinder / 3.0},
+        {L"VConeSource", 1.0, 0.0, M_PI * 5.0 / 3.0 * (4.0 + 2.0 + 1.0)},
+        {L"VConeSource", 0.0, 180.0, cylinder / 6.0},
+    };
+    for (const TurnCase& c : cases) {
+        SCOPED_TRACE(vmstring2astring(c.key) + " " + std::to_string(c.angle));
+        VBuildManager graph;
+        VBuildSource* step = graph.CreateBuilder(c.key);
+        const bool cone = c.key == std::wstring(L"VConeSource");
+        Set(step, cone ? Cone::Radius : Cylinder::Radius, 2.0);
+        Set(step, cone ? Cone::Height : Cylinder::Height, 5.0);
+        if (c.angle != 0.0)
+            Set(step, cone ? Cone::Angle : Cylinder::Angle, c.angle);
+        if (cone && c.radiusTop != 0.0)
+            Set(step, Cone::RadiusTop, c.radiusTop);
+        EXPECT_NEAR(BuiltVolume(step), c.volume, 1e-6 * c.volume);
+    }
+}
+
+TEST(Primitives, CylinderStandsOnItsDirection)
+{
+    VBuildManager graph;
+    VBuildSource* cylinder = graph.CreateBuilder(L"VCylinderSource");
+    Set(cylinder, Cylinder::Center, Vector3(5, 0, 0));
+    Set(cylinder, Cylinder::Direction, Vector3(1, 0, 0));
+    Set(cylinder, Cylinder::Height, 10.0);
+    ASSERT_TRUE(cylinder->Build());
+    const BoundingBox box = Bounds(Shapes(cylinder).at(0));
+    EXPECT_NEAR(box.min.x, 5.0, 1e-7);
+    EXPECT_NEAR(box.max.x, 15.0, 1e-7);
+}
+
+// A grip handle follows its entity's point: the binding marks the sphere and the next build moves it.
+TEST(Primitives, SphereFollowsABoundCentre)
+{
+    VBuildManager grips;
+    VBuildSource* grip = grips.CreateBuilder(L"VSphereSource");
+    ASSERT_TRUE(grip->Build());
+    EXPECT_NEAR(Volume(Shapes(grip).at(0)), 4.0 / 3.0 * M_PI * 8.0, 1e-6);
+    EXPECT_FALSE(grip->IsModified());
+
+    std::unique_ptr<VrParameterItem> centre(
+        new VrParameterItem(L"Sphere_Center", new VrVector3Value(Vector3(0, 0, 0)), VrParamDef()));
+    grip->BindParameter(Sphere::Center, centre.get());
+    SetItemValue(centre.get(), Vector3(0, 0, 30));
+    EXPECT_TRUE(grip->IsModified());
+    ASSERT_TRUE(grip->Build());
+    ExpectNear(Bounds(Shapes(grip).at(0)).min, Vector3(-2, -2, 28), 1e-6);
+
+    Set(grip, Sphere::Radius, 10.0);
+    ASSERT_TRUE(grip->Build());
+    EXPECT_NEAR(Volume(Shapes(grip).at(0)), 4.0 / 3.0 * M_PI * 1000.0, 1e-3);
+}
+
+}  // namespace
