@@ -4,12 +4,10 @@
 #include "geom/VTopoEdge.h"
 #include "geom/platform/VKernelCall.h"
 
-#include <BRepBuilderAPI_NurbsConvert.hxx>
 #include <BRep_Tool.hxx>
 #include <GCPnts_QuasiUniformDeflection.hxx>
 #include <GeomAdaptor_Curve.hxx>
 #include <Geom_Curve.hxx>
-#include <Geom_TrimmedCurve.hxx>
 #include <TopLoc_Location.hxx>
 #include <TopoDS.hxx>
 #include <TopoDS_Edge.hxx>
@@ -30,15 +28,16 @@ bool VTopoEdgeExplor::Explor(std::vector<float>* points)
     if (!points || m_Edge.IsNull() || m_Edge.GetShape().ShapeType() != TopAbs_EDGE)
         return false;
     std::vector<float> samples;
-    const bool ran = CallKernel([&] {
-        BRepBuilderAPI_NurbsConvert converter(m_Edge.GetShape(), Standard_True);
-        const TopoDS_Edge edge = TopoDS::Edge(converter.Shape());
+    const bool ran = CatchKernel([&] {
+        // The edge's own curve is sampled: a NURBS copy would give a polyline of the same
+        // deflection at many times the cost.
+        const TopoDS_Edge& edge = TopoDS::Edge(m_Edge.GetShape());
         TopLoc_Location location;
         double first = 0.0, last = 0.0;
         const Handle(Geom_Curve) curve = BRep_Tool::Curve(edge, location, first, last);
         if (curve.IsNull())
             return;
-        GeomAdaptor_Curve adaptor(new Geom_TrimmedCurve(curve, first, last, Standard_True));
+        GeomAdaptor_Curve adaptor(curve, first, last);
         GCPnts_QuasiUniformDeflection sampler(adaptor, kEdgeDeflection, GeomAbs_C1);
         if (!sampler.IsDone() || sampler.NbPoints() < 1)
             return;

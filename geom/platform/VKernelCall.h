@@ -29,4 +29,19 @@ bool CallKernel(Fn&& fn)
     return false;
 }
 
+// As CallKernel, for code run once per face or edge of a shape: kernel exceptions are caught, but
+// hardware faults are left to the process's crash handler, which spares the per-call cost of
+// swapping signal handlers.
+template <class Fn>
+bool CatchKernel(Fn&& fn)
+{
+    try {
+        fn();
+        return true;
+    } catch (const Standard_Failure&) {
+    } catch (...) {
+    }
+    return false;
+}
+
 }  // namespace Ostrel

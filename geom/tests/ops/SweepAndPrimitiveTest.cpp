@@ -3,6 +3,7 @@
 
 #include "geom/VBrepTools.h"
 #include "geom/VBrepTools3d.h"
+#include "geom/VPipeShellParam.h"
 
 #include <gtest/gtest.h>
 
@@ -108,4 +109,27 @@ TEST(Loft, TwoCirclesGiveAShellOrASolid)
     ASSERT_TRUE(solid);
     EXPECT_EQ(solid->GetShapeType(), TOPO_SOLID);
     EXPECT_NEAR(Volume(*solid), M_PI * 3 * (4 + 2 + 1) / 3, 1e-3);
+}
+
+TEST(PipeShell, EveryTrihedronModeSweepsACircleIntoASolid)
+{
+    Node spine(VBrepTools::MakeLine(Vector3::ZERO, Vector3(0, 0, 10)));
+    Node guide(VBrepTools::MakeLine(Vector3(3, 0, 0), Vector3(3, 0, 10)));
+    Node profile(VBrepTools::MakeCircle(Vector3::ZERO, 1, Vector3::UNIT_Z));
+    for (int mode : std::initializer_list<int>{VPipeShellParam::MODE_FRENET, VPipeShellParam::MODE_FIXED, VPipeShellParam::MODE_BINORMAL,
+                     VPipeShellParam::MODE_AUXILIARY_SPINE, 99}) {
+        VPipeShellParam param;
+        param.spine = spine.get();
+        param.mode = mode;
+        param.location = Vector3::ZERO;
+        param.direction = mode == VPipeShellParam::MODE_BINORMAL ? Vector3::UNIT_X : Vector3::UNIT_Z;
+        param.auxiliaryShape = guide.get();
+        param.AddProfile({profile.get(), false, false, Vector3::ZERO, false});
+        param.AddProfile({nullptr, false, false, Vector3::ZERO, false});  // skipped
+        const VPipeShellParam copy = param;
+        Node pipe(VBrepTools::MakePipeShell(copy));
+        ASSERT_TRUE(pipe) << mode;
+        EXPECT_EQ(pipe->GetShapeType(), TOPO_SOLID) << mode;
+        EXPECT_NEAR(Volume(*pipe), M_PI * 10, 1e-3) << mode;
+    }
 }
