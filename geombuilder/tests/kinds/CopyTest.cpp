@@ -86,4 +86,21 @@ TEST(KindCopy, ClonedGraphKeepsMethodInputs)
     EXPECT_NEAR(Volume(shapes[0]), M_PI * 100.0 * 100.0 * 100.0, 1e-3 * M_PI * 1e6);
 }
 
+// A copied grip graph's multi source lists the copy's own spheres.
+TEST(KindCopy, ClonedGripGraphListsItsOwnGrips)
+{
+    VBuildManager graph;
+    std::vector<VBuildSource*> grips;
+    for (int i = 0; i < 2; ++i)
+        grips.push_back(graph.CreateBuilder(L"VSphereSource"));
+    VBuildSource* multi = graph.CreateBuilder(L"VMultiSource");
+    for (VBuildSource* grip : grips)
+        multi->AddInput(grip);
+    std::unique_ptr<VBuildSource> copy(graph.Clone());
+    ASSERT_NE(copy, nullptr);
+    ASSERT_TRUE(copy->Build());
+    EXPECT_EQ(copy->GetOutput()->Size(), 2u);
+    EXPECT_EQ(grips[0]->GetOutput(), nullptr);  // the original graph was not built
+}
+
 }  // namespace

@@ -4,6 +4,7 @@
 #include "core/base/VmStringConverter.h"
 #include "core/config/VmConfigOption.h"
 #include "geombuilder/VLineConstraint.h"
+#include "geombuilder/tests/support/BuilderKeys.h"
 #include "geomex/VBuildManager.h"
 #include "geomex/VBuilderFactory.h"
 #include "geomex/VConstraintManager.h"
@@ -33,13 +34,7 @@ protected:
 
 TEST_F(Registration, EveryBuilderKeyCreatesItsKind)
 {
-    const std::vector<std::wstring> keys = {
-        L"VBooleanMethod", L"VChamferMethod",  L"VExtrudeMethod",    L"VFaceMethod",    L"VFilletMethod",
-        L"VLoftMethod",    L"VRevolMethod",    L"VSweepMethod",      L"VTransformMethod", L"VWireMethod",
-        L"VArc3PtsSource", L"VArchSource",     L"VArcSource",        L"VCircleSource",  L"VEllipseSource",
-        L"VFanSource",     L"VLineSource",     L"VMultiSource",   L"VPolygonSource",
-        L"VPolylineSource", L"VSplineSource",  L"VVertexSource",     L"VBoxSource",     L"VConeSource",
-        L"VCylinderSource", L"VSphereSource"};
+    const std::vector<std::wstring>& keys = PluginTest::BuilderKeys();
     VBuildManager graph;
     for (const std::wstring& key : keys) {
         VBuildSource* step = graph.CreateBuilder(key);

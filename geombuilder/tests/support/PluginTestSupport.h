@@ -9,6 +9,7 @@
 #include "core/param/VrMathValues.h"
 #include "core/param/VrParameterHelpers.h"
 #include "geom/VTopoShape.h"
+#include "geombuilder/tests/support/BuilderKeys.h"
 #include "geomex/VBuildManager.h"
 #include "geomex/VBuildResult.h"
 
@@ -51,19 +52,6 @@ public:
 
 inline ::testing::Environment* const g_pluginEnvironment =
     ::testing::AddGlobalTestEnvironment(new PluginEnvironment);
-
-// The build-step keys the plug-in registers, in registration order.
-inline const std::vector<std::wstring>& BuilderKeys()
-{
-    static const std::vector<std::wstring> keys = {
-        L"VBooleanMethod", L"VChamferMethod", L"VExtrudeMethod",  L"VFaceMethod",     L"VFilletMethod",
-        L"VLoftMethod",    L"VRevolMethod",   L"VSweepMethod",    L"VTransformMethod", L"VWireMethod",
-        L"VArc3PtsSource", L"VArchSource",    L"VArcSource",      L"VCircleSource",   L"VEllipseSource",
-        L"VFanSource",     L"VLineSource",  L"VMultiSource",    L"VPolygonSource",
-        L"VPolylineSource", L"VSplineSource", L"VVertexSource",   L"VBoxSource",      L"VConeSource",
-        L"VCylinderSource", L"VSphereSource"};
-    return keys;
-}
 
 // The kernel shapes of a step's output, in order; empty without output.
 inline std::vector<TopoDS_Shape> Shapes(const VBuildSource* step)
