@@ -112,6 +112,9 @@ bool VTopoFaceExplor::Explor(std::vector<float>* points, std::vector<unsigned in
 {
     if (!points || !normals || m_Face.IsNull() || m_Face.GetShape().ShapeType() != TopAbs_FACE)
         return false;
+    // The mesher would refine without end at a deflection of zero.
+    if (!(m_Tolerance > 0.0))
+        return false;
     // Filled aside and swapped in at the end, so that a failure leaves the caller's arrays alone.
     std::vector<float> newPoints, newNormals;
     std::vector<unsigned int> newIndices;

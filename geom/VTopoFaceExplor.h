@@ -20,7 +20,7 @@ public:
     // one index triple per triangle; without indices every triangle gets its own three vertices.
     // Triangles wind counter-clockwise seen from outside and normals point out of the material, also
     // on reversed faces. The arrays are replaced on success and untouched on failure (false: no face,
-    // no mesh, or a kernel failure). points and normals must not be null.
+    // no mesh, a tolerance that is not positive, or a kernel failure). points and normals must not be null.
     bool Explor(std::vector<float>* points, std::vector<unsigned int>* indices, std::vector<float>* normals);
 
 private:

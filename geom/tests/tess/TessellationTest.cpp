@@ -202,6 +202,10 @@ TEST(FaceExplor, ToleranceSetsTheDeflectionOfLaterMeshes)
     const size_t fine = triangles(0.1);
     const size_t coarse = triangles(0.5);
     EXPECT_DOUBLE_EQ(VTopoFaceExplor::GetTolerance(), 0.5);
+    VTopoFaceExplor::SetTolerance(0.0);
+    Node box(VBrepTools3d::MakeBox(Vector3::ZERO, Vector3::UNIT_Z, Vector3(1, 1, 1)));
+    std::vector<float> points, normals;
+    EXPECT_FALSE(VTopoFaceExplor(*facesOf(*box)[0]).Explor(&points, nullptr, &normals));
     VTopoFaceExplor::SetTolerance(0.1);
     EXPECT_LT(coarse, fine);
 }
