@@ -2,55 +2,33 @@
 #include "geombuilder/VTransformMethod.h"
 
 #include "core/math/Math.h"
+#include "core/math/Matrix4.h"
 #include "core/math/Quaternion.h"
 #include "core/param/VrMathValues.h"
 #include "core/param/VrParameterHelpers.h"
 #include "geom/VBrepTools.h"
 #include "geombuilder/VBuildOutput.h"
-#include "geom/VTopoShape.h"
 #include "geomex/VBuildResult.h"
 #include "geomex/VParameterNames.h"
-
-#include <memory>
 
 namespace Ostrel {
 
 namespace {
 
-using ShapePtr = std::unique_ptr<VTopoShape>;
-
-// The rotation of a scene node's rotation vector: degrees about x, then y, then z.
-VMath::Quaternion Orientation(const VMath::Vector3& degrees)
+// A scene node's placement: translation x rotation x scale, about the origin; the rotation vector
+// holds degrees about x, then y, then z.
+VMath::Matrix4 Placement(const VTransformCache& placement)
 {
     using VMath::Quaternion;
     using VMath::Radian;
     using VMath::Vector3;
+    const Vector3& degrees = placement.rotation;
     const Quaternion qx(Radian(degrees.x * VMath::Math::fDeg2Rad), Vector3::UNIT_X);
     const Quaternion qy(Radian(degrees.y * VMath::Math::fDeg2Rad), Vector3::UNIT_Y);
     const Quaternion qz(Radian(degrees.z * VMath::Math::fDeg2Rad), Vector3::UNIT_Z);
-    return qz * qy * qx;
-}
-
-// A copy of shape scaled, turned and moved as a scene node places it; null when the kernel layer
-// cannot apply the placement (its transforms keep shapes similar, so the scale must be uniform).
-ShapePtr Placed(VTopoShape* shape, const VTransformCache& placement)
-{
-    const VMath::Vector3& scale = placement.scale;
-    if (scale.x != scale.y || scale.y != scale.z)
-        return nullptr;
-    ShapePtr placed;
-    VTopoShape* current = shape;
-    if (scale.x != 1.0) {
-        placed.reset(VBrepTools::Scale(current, VMath::Vector3::ZERO, scale.x));
-        if (!(current = placed.get()))
-            return nullptr;
-    }
-    if (placement.rotation != VMath::Vector3::ZERO) {
-        placed.reset(VBrepTools::Rotation(current, Orientation(placement.rotation)));
-        if (!(current = placed.get()))
-            return nullptr;
-    }
-    return ShapePtr(VBrepTools::Translate(current, placement.translate));
+    VMath::Matrix4 matrix;
+    matrix.makeTransform(placement.translate, placement.scale, qz * qy * qx);
+    return matrix;
 }
 
 }  // namespace
@@ -73,8 +51,10 @@ bool VTransformMethod::doBuild(VBuildResult* result)
     m_cached.translate = GetParameterValue<VMath::Vector3>(*this, Transform::Translate);
     m_cached.scale = GetParameterValue<VMath::Vector3>(*this, Transform::Scale);
     m_cached.rotation = GetParameterValue<VMath::Vector3>(*this, Transform::Rotation);
+    // The kernel layer keeps shapes similar: a zero or non-uniform scale gives no shape.
+    const VMath::Matrix4 placement = Placement(m_cached);
     for (VTopoShape* shape : VBuildOutput::Gather(GetInput()))
-        result->Add(Placed(shape, m_cached).release());
+        result->Add(VBrepTools::Transform(shape, placement));
     return result->Size() != 0;
 }
 
