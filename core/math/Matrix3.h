@@ -51,6 +51,35 @@ public:
 
     static void TensorProduct(const Vector3& u, const Vector3& v, Matrix3& product);
 
+    // Rotation forms. The Euler angles are the angles about the axes in the order of the letters;
+    // the To forms return false in gimbal lock, with the third angle set to 0.
+    void ToAxisAngle(Vector3& axis, Radian& angle) const;
+    void ToAxisAngle(Vector3& axis, Degree& angle) const;
+    void FromAxisAngle(const Vector3& axis, const Radian& angle);
+    bool ToEulerAnglesXYZ(Radian& a, Radian& b, Radian& c) const;
+    bool ToEulerAnglesXZY(Radian& a, Radian& b, Radian& c) const;
+    bool ToEulerAnglesYXZ(Radian& a, Radian& b, Radian& c) const;
+    bool ToEulerAnglesYZX(Radian& a, Radian& b, Radian& c) const;
+    bool ToEulerAnglesZXY(Radian& a, Radian& b, Radian& c) const;
+    bool ToEulerAnglesZYX(Radian& a, Radian& b, Radian& c) const;
+    void FromEulerAnglesXYZ(const Radian& a, const Radian& b, const Radian& c);
+    void FromEulerAnglesXZY(const Radian& a, const Radian& b, const Radian& c);
+    void FromEulerAnglesYXZ(const Radian& a, const Radian& b, const Radian& c);
+    void FromEulerAnglesYZX(const Radian& a, const Radian& b, const Radian& c);
+    void FromEulerAnglesZXY(const Radian& a, const Radian& b, const Radian& c);
+    void FromEulerAnglesZYX(const Radian& a, const Radian& b, const Radian& c);
+
+    // Decompositions; several work in single precision through Math::InvSqrt.
+    void Orthonormalize();
+    // this = Q * diag(D) * U', U' the unit upper triangular matrix of the shears U.
+    void QDUDecomposition(Matrix3& Q, Vector3& D, Vector3& U) const;
+    // this = L * diag(S) * R with L and R orthogonal and S >= 0.
+    void SingularValueDecomposition(Matrix3& L, Vector3& S, Matrix3& R) const;
+    void SingularValueComposition(const Matrix3& L, const Vector3& S, const Matrix3& R);
+    double SpectralNorm() const;
+    // values[i] belongs to vectors[i]; the vectors form a right-handed set.
+    void EigenSolveSymmetric(double values[3], Vector3 vectors[3]) const;
+
     static constexpr double EPSILON = 1e-06;
     static constexpr double ms_fSvdEpsilon = 1e-04;
     static constexpr unsigned int ms_iSvdMaxIterations = 32;
@@ -58,6 +87,12 @@ public:
     static const Matrix3 IDENTITY;
 
 protected:
+    void Tridiagonal(double diag[3], double subDiag[3]);
+    bool QLAlgorithm(double diag[3], double subDiag[3]);
+    static void Bidiagonalize(Matrix3& A, Matrix3& L, Matrix3& R);
+    static void GolubKahanStep(Matrix3& A, Matrix3& L, Matrix3& R);
+    static double MaxCubicRoot(double coeff[3]);
+
     double m[3][3];
 };
 
