@@ -151,41 +151,43 @@ size_t rawMeshAndCopy(const TopoDS_Shape& shape, bool parallel, Buffers& out)
     return triangles;
 }
 
-void BM_TessellateRaw(benchmark::State& state, bool parallel)
+// Runs tessellate(shape) once per iteration on a shape cleared of its meshes, untimed, beforehand.
+template <class Tessellate>
+void tessellationLoop(benchmark::State& state, const TopoDS_Shape& shape, Tessellate&& tessellate)
 {
-    const TopoDS_Shape shape = testShape(static_cast<int>(state.range(0)));
-    Buffers buffers;
     size_t triangles = 0;
     for (auto _ : state) {
         state.PauseTiming();
         BRepTools::Clean(shape);
         state.ResumeTiming();
-        triangles = rawMeshAndCopy(shape, parallel, buffers);
+        triangles = tessellate();
     }
     state.SetLabel(shapeName(static_cast<int>(state.range(0))));
     state.counters["triangles"] = static_cast<double>(triangles);
 }
 
+void BM_TessellateRaw(benchmark::State& state, bool parallel)
+{
+    const TopoDS_Shape shape = testShape(static_cast<int>(state.range(0)));
+    Buffers buffers;
+    tessellationLoop(state, shape, [&] { return rawMeshAndCopy(shape, parallel, buffers); });
+}
+
 void BM_TessellateRawSerial(benchmark::State& state) { BM_TessellateRaw(state, false); }
+void BM_TessellateRawParallel(benchmark::State& state) { BM_TessellateRaw(state, true); }
 
 // Meshing each face on its own before copying it out, the other way to drive the mesher.
 void BM_TessellateRawPerFace(benchmark::State& state)
 {
     const TopoDS_Shape shape = testShape(static_cast<int>(state.range(0)));
     Buffers buffers;
-    size_t triangles = 0;
-    for (auto _ : state) {
-        state.PauseTiming();
-        BRepTools::Clean(shape);
-        state.ResumeTiming();
-        triangles = 0;
+    tessellationLoop(state, shape, [&] {
+        size_t triangles = 0;
         for (TopExp_Explorer e(shape, TopAbs_FACE); e.More(); e.Next())
             triangles += rawMeshAndCopy(e.Current(), false, buffers);
-    }
-    state.SetLabel(shapeName(static_cast<int>(state.range(0))));
-    state.counters["triangles"] = static_cast<double>(triangles);
+        return triangles;
+    });
 }
-void BM_TessellateRawParallel(benchmark::State& state) { BM_TessellateRaw(state, true); }
 
 // The face explorer over every face of the converted tree, points, indices and normals.
 void BM_TessellateFaceExplor(benchmark::State& state)
@@ -196,19 +198,14 @@ void BM_TessellateFaceExplor(benchmark::State& state)
     Collector nodes;
     root->Visit(&nodes);
     Buffers buffers;
-    size_t triangles = 0;
-    for (auto _ : state) {
-        state.PauseTiming();
-        BRepTools::Clean(shape);
-        state.ResumeTiming();
-        triangles = 0;
+    tessellationLoop(state, shape, [&] {
+        size_t triangles = 0;
         for (VTopoFace* face : nodes.faces) {
             VTopoFaceExplor(*face).Explor(&buffers.points, &buffers.indices, &buffers.normals);
             triangles += buffers.indices.size() / 3;
         }
-    }
-    state.SetLabel(shapeName(static_cast<int>(state.range(0))));
-    state.counters["triangles"] = static_cast<double>(triangles);
+        return triangles;
+    });
     state.counters["faces"] = static_cast<double>(nodes.faces.size());
 }
 

@@ -116,14 +116,18 @@ TEST(PipeShell, EveryTrihedronModeSweepsACircleIntoASolid)
     Node spine(VBrepTools::MakeLine(Vector3::ZERO, Vector3(0, 0, 10)));
     Node guide(VBrepTools::MakeLine(Vector3(3, 0, 0), Vector3(3, 0, 10)));
     Node profile(VBrepTools::MakeCircle(Vector3::ZERO, 1, Vector3::UNIT_Z));
-    for (int mode : std::initializer_list<int>{VPipeShellParam::MODE_FRENET, VPipeShellParam::MODE_FIXED, VPipeShellParam::MODE_BINORMAL,
-                     VPipeShellParam::MODE_AUXILIARY_SPINE, 99}) {
+    Vector3 corners[] = {Vector3(-5, 0, -1), Vector3(5, 0, -1), Vector3(5, 0, 11), Vector3(-5, 0, 11)};
+    Node outline(VBrepTools::MakePolygon(corners, 4));
+    Node support(VBrepTools::MakeFace(outline.get()));
+    for (int mode : std::initializer_list<int>{VPipeShellParam::MODE_FRENET, VPipeShellParam::MODE_FIXED,
+                                               VPipeShellParam::MODE_BINORMAL, VPipeShellParam::MODE_SUPPORT,
+                                               VPipeShellParam::MODE_AUXILIARY_SPINE, 99}) {
         VPipeShellParam param;
         param.spine = spine.get();
         param.mode = mode;
         param.location = Vector3::ZERO;
         param.direction = mode == VPipeShellParam::MODE_BINORMAL ? Vector3::UNIT_X : Vector3::UNIT_Z;
-        param.auxiliaryShape = guide.get();
+        param.auxiliaryShape = mode == VPipeShellParam::MODE_SUPPORT ? support.get() : guide.get();
         param.AddProfile({profile.get(), false, false, Vector3::ZERO, false});
         param.AddProfile({nullptr, false, false, Vector3::ZERO, false});  // skipped
         const VPipeShellParam copy = param;
