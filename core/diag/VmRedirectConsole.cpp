@@ -181,16 +181,17 @@ int VmRedirectConsole::StartChildProcess(const wchar_t* commandLine, int /*show*
 
     m_pidFd = static_cast<int>(syscall(SYS_pidfd_open, m_pid, 0));
     m_exitStatus = kStillActive;
-    OnChildStarted(commandLine);
     try {
         m_stdOutReader = std::thread(&VmRedirectConsole::ReadLoop, this, m_stdOutRead, false);
         m_stdErrReader = std::thread(&VmRedirectConsole::ReadLoop, this, m_stdErrRead, true);
         m_watcher = std::thread(&VmRedirectConsole::WatchChild, this);
     } catch (const std::system_error&) {
         TerminateChildProcess();
-        OnChildTerminate();
+        ReportStartFailure(commandLine);
         return 0;
     }
+    // Only now: the callback may terminate the child, which must find the threads to stop.
+    OnChildStarted(commandLine);
     return 1;
 }
 

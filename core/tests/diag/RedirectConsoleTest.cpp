@@ -71,6 +71,16 @@ protected:
     }
 };
 
+// Gives up on its child as soon as it hears that the child started.
+class StopWhenStarted : public Recorder {
+protected:
+    void OnChildStarted(const wchar_t* commandLine) override
+    {
+        Recorder::OnChildStarted(commandLine);
+        TerminateChildProcess();
+    }
+};
+
 }  // namespace
 
 TEST(RedirectConsole, CommandThatCannotStartIsReported)
@@ -179,6 +189,17 @@ TEST(RedirectConsole, CallbackMayTerminateItsOwnConsole)
     EXPECT_TRUE(console.IsChildRunning());  // only asked to stop; the owner finishes
     console.TerminateChildProcess();
     EXPECT_FALSE(console.IsChildRunning());
+    EXPECT_EQ(console.Terminations(), 1);
+}
+
+TEST(RedirectConsole, StartedCallbackMayTerminateTheChild)
+{
+    StopWhenStarted console;
+    ASSERT_EQ(console.StartChildProcess(L"cat", 0), 1);
+    EXPECT_EQ(console.Started(), L"cat");
+    EXPECT_FALSE(console.IsChildRunning());
+    EXPECT_EQ(console.Terminations(), 1);
+    console.TerminateChildProcess();
     EXPECT_EQ(console.Terminations(), 1);
 }
 
