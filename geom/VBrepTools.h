@@ -8,6 +8,7 @@
 #include "geom/VTopoShape.h"
 
 #include <list>
+#include <string>
 
 class TopoDS_Shape;
 
@@ -20,6 +21,7 @@ class Matrix4;
 namespace Ostrel {
 
 class VPipeShellParam;
+class VmProgressIndicator;
 
 class VBrepTools {
 public:
@@ -92,6 +94,17 @@ public:
     static bool ScaleInplace(VTopoShape* shape, const VMath::Vector3& centre, double factor);
     static bool RotationInplace(VTopoShape* shape, const VMath::Quaternion& rotation);
     static bool TranslateInplace(VTopoShape* shape, const VMath::Vector3& offset);
+
+    // B-rep files (VBrepFile.cpp): the kernel's native text format, one shape per file, exact geometry
+    // only. Paths reach the kernel as UTF-8; progress goes from 10 to 100 and the indicator may be null.
+    // The stored shape as a new, unbuilt node; null for a missing, truncated, corrupt or empty file.
+    static VTopoShape* ReadBrepFile(const std::wstring& path, VmProgressIndicator* indicator);
+    // One compound of the non-empty nodes, in list order (an empty list writes an empty compound).
+    // An existing file is replaced only once the whole shape was written.
+    static bool SaveBrepFile(const std::list<VTopoShape*>& shapes, const std::wstring& path,
+                             VmProgressIndicator* indicator);
+    // False for a null node or an empty shape.
+    static bool SaveBrepFile(VTopoShape* shape, const std::wstring& path, VmProgressIndicator* indicator);
 };
 
 }  // namespace Ostrel

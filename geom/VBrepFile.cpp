@@ -1,0 +1,98 @@
+// B-rep file reading and writing through the kernel, guarded so that no bad file can crash or hang the program.
+
+#include "geom/VBrepTools.h"
+
+#include <cstdio>
+#include <fstream>
+
+#include <BRepTools.hxx>
+#include <BRepTools_ShapeSet.hxx>
+#include <BRep_Builder.hxx>
+#include <TopoDS_Compound.hxx>
+
+#include "core/base/VmStringConverter.h"
+#include "core/dll/VmProgressIndicator.h"
+#include "geom/VBrepSectionCheck.h"
+#include "geom/VTopoShape.h"
+#include "geom/VTopoShapeFactory.h"
+#include "geom/VTopoShapeIndicator.h"
+#include "geom/platform/VKernelCall.h"
+
+namespace Ostrel {
+
+namespace {
+
+Handle(VTopoShapeIndicator) StartProgress(VmProgressIndicator* indicator, const wchar_t* text)
+{
+    if (!indicator)
+        return nullptr;
+    indicator->SetPos(10, text);
+    return new VTopoShapeIndicator(indicator);
+}
+
+// Writes beside the target and renames over it, so a failed write never destroys an existing file.
+bool WriteShape(const TopoDS_Shape& shape, const std::string& file, const Handle(VTopoShapeIndicator)& progress)
+{
+    const std::string temporary = file + ".tmp";
+    bool written = false;
+    CallKernel([&] {
+        written = BRepTools::Write(shape, temporary.c_str(), Standard_False, Standard_False,
+                                   TopTools_FormatVersion_CURRENT, Message_ProgressIndicator::Start(progress));
+    });
+    if (written && std::rename(temporary.c_str(), file.c_str()) == 0)
+        return true;
+    std::remove(temporary.c_str());
+    return false;
+}
+
+}  // namespace
+
+VTopoShape* VBrepTools::ReadBrepFile(const std::wstring& path, VmProgressIndicator* indicator)
+{
+    const std::string file = wstring2astring(path);
+    const Handle(VTopoShapeIndicator) progress = StartProgress(indicator, L"读取模型");
+    std::ifstream in(file, std::ios::binary);
+    if (!in || !BrepSectionCountsFit(in))
+        return nullptr;
+    TopoDS_Shape shape;
+    const bool read = CallKernel([&] {
+        // A short or corrupt file then fails at its first unreadable value; the kernel would otherwise go on
+        // reading at the end of the stream, in some records forever.
+        in.exceptions(std::ios::failbit | std::ios::badbit);
+        BRep_Builder builder;
+        BRepTools_ShapeSet shapes(builder);
+        shapes.Read(in, Message_ProgressIndicator::Start(progress));
+        if (shapes.NbShapes() > 0)
+            shapes.Read(shape, in);
+    });
+    if (!read || shape.IsNull())
+        return nullptr;
+    return MakeTopoShapeNode(shape).release();
+}
+
+bool VBrepTools::SaveBrepFile(const std::list<VTopoShape*>& shapes, const std::wstring& path,
+                             VmProgressIndicator* indicator)
+{
+    const std::string file = wstring2astring(path);
+    const Handle(VTopoShapeIndicator) progress = StartProgress(indicator, L"构建模型");
+    TopoDS_Compound compound;
+    const bool gathered = CallKernel([&] {
+        BRep_Builder builder;
+        builder.MakeCompound(compound);
+        for (VTopoShape* node : shapes) {
+            if (node && !node->IsNull())
+                builder.Add(compound, node->GetShape());
+        }
+    });
+    return gathered && WriteShape(compound, file, progress);
+}
+
+bool VBrepTools::SaveBrepFile(VTopoShape* shape, const std::wstring& path, VmProgressIndicator* indicator)
+{
+    if (!shape || shape->IsNull())
+        return false;
+    const std::string file = wstring2astring(path);
+    return WriteShape(shape->GetShape(), file, StartProgress(indicator, L"构建模型"));
+}
+
+}  // namespace Ostrel
