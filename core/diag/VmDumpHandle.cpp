@@ -37,6 +37,12 @@ void WriteReport(VmCrashReport::Crash& crash)
 {
     if (g_reporting.exchange(true))
         return;
+    // A closed pipe on standard output must not end the process with SIGPIPE in the middle of the
+    // report; the write just fails. The process ends right after, so the mask is not put back.
+    sigset_t pipeOnly;
+    sigemptyset(&pipeOnly);
+    sigaddset(&pipeOnly, SIGPIPE);
+    pthread_sigmask(SIG_BLOCK, &pipeOnly, nullptr);
     void* frames[kMaxFrames];
     crash.frames = frames;
     crash.frameCount = backtrace(frames, kMaxFrames);

@@ -97,3 +97,19 @@ TEST(DumpHandleDeathTest, CrashLeavesReportAndDiesOfTheOriginalSignal)
     unsetenv("VEL_PROBE_SECRET");
     munmap(g_guardPage, 4096);
 }
+
+TEST(DumpHandleDeathTest, ClosedStandardOutputDoesNotHideTheCrash)
+{
+    VelTestFolder folder;
+    auto child = DiagTest::RunInChild(folder, [] {
+        int pipeEnds[2];
+        if (pipe(pipeEnds) != 0 || close(pipeEnds[0]) != 0 || dup2(pipeEnds[1], STDOUT_FILENO) < 0)
+            return 1;
+        VmDumpHandle::Setup();
+        raise(SIGSEGV);
+        return 0;
+    });
+    EXPECT_TRUE(child.KilledBy(SIGSEGV)) << child.status;
+    EXPECT_EQ(DiagTest::Names(folder).size(), 1u);
+    EXPECT_EQ(child.err.rfind("Oops, Velmora Crashed!\n", 0), 0u) << child.err;
+}
