@@ -41,8 +41,8 @@ TEST(DllManager, PluginLoadedByNameRegistersIntoTheProcessWideSingleton)
 
 TEST(DllManager, RegistrationRulesAndRepeatedLoads)
 {
+    std::vector<std::string> events;  // outlives the manager, which may still delete its object
     VmDllManager manager;
-    std::vector<std::string> events;
     auto* first = new VmDllObject(L"libVelTestPluginA.so");
     ASSERT_TRUE(manager.registerDll(L"A", first));
     VmDllObject second(L"libVelTestPluginB.so");
