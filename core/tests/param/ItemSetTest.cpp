@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -101,10 +102,15 @@ TEST_F(ItemSet, SetParameterReportsFalseWithoutAskingTheHook)
 TEST_F(ItemSet, RefusedValueIsEmittedThenRestored)
 {
     set.accept = PositiveOnly;
+    VrParameterItem outside(L"Outside", new VrDoubleValue(10.0), VrParamDef());
+    set.BindParameter(L"Radius", &outside);
     Recorder heard(*set.GetParameter(L"Radius"));
+    Recorder heardOutside(outside);
     EXPECT_FALSE(set.SetParameter(L"Radius", VrDoubleValue(-1.0)));
     EXPECT_EQ(heard.values, (std::vector<double>{-1.0, 10.0}));
+    EXPECT_EQ(heardOutside.values, (std::vector<double>{-1.0, 10.0}));
     EXPECT_EQ(GetParameterValue<double>(set, L"Radius"), 10.0);
+    EXPECT_EQ(GetItemValue<double>(&outside), 10.0);
 }
 
 TEST_F(ItemSet, SetParameterValueAsksTheHookAlways)
@@ -232,13 +238,16 @@ TEST_F(ItemSet, BindingToAnUnknownIdOnlyListens)
 TEST(ItemSetLifetime, DestroyedSetNoLongerListens)
 {
     VrParameterItem outside(L"Outside", new VrDoubleValue(1.0), VrParamDef());
-    {
-        auto set = std::make_unique<TestSet>();
-        AddBoundParameter(*set, 1.0, L"Radius");
-        set->BindParameter(L"Radius", &outside);
-        SetItemValue(&outside, 2.0);
-        EXPECT_EQ(GetParameterValue<double>(*set, L"Radius"), 2.0);
-    }
+    // The storage outlives the set, so a call that still reached it would abort on its pure
+    // OnChanged instead of passing by luck in freed memory.
+    std::optional<TestSet> set;
+    set.emplace();
+    AddBoundParameter(*set, 1.0, L"Radius");
+    set->BindParameter(L"Radius", &outside);
+    SetItemValue(&outside, 2.0);
+    EXPECT_EQ(GetParameterValue<double>(*set, L"Radius"), 2.0);
+    set.reset();
+
     SetItemValue(&outside, 3.0);
     EXPECT_EQ(GetItemValue<double>(&outside), 3.0);
 }

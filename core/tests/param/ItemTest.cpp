@@ -115,14 +115,19 @@ TEST(ParameterItem, CopyClonesTheValueAndDropsConnections)
     EXPECT_EQ(DoubleOf(other), 3.0);
 }
 
-TEST(ParameterItem, DestroyedListenerIsNotCalled)
+TEST(ParameterItem, DestroyedListenerIsDisconnected)
 {
     VrParameterItem source(L"S", new VrDoubleValue(1.0), VrParamDef());
+    TwoWayBind bind;
     {
         VrParameterItem listener(L"L", new VrDoubleValue(1.0), VrParamDef());
-        TwoWayBind().Connect(source, listener);
+        bind.Connect(source, listener);
+        ASSERT_TRUE(bind.m_forward.connected());
     }
-    source.SetValue(VrDoubleValue(2.0));  // must not reach the destroyed listener
+    // The source's own signal still lives, so only the listener's destructor can end this.
+    EXPECT_FALSE(bind.m_forward.connected());
+    EXPECT_FALSE(bind.m_backward.connected());
+    source.SetValue(VrDoubleValue(2.0));
     EXPECT_EQ(DoubleOf(source), 2.0);
 }
 
@@ -175,4 +180,10 @@ TEST(ParameterManager, CopyHoldsIndependentItemsWithoutConnections)
         EXPECT_EQ(DoubleOf(*original.FindParameter(L"R")), 1.0);
         EXPECT_EQ(DoubleOf(outside), 1.0);
     }
+
+    // Nor do the copies listen to what the original item listens to.
+    outside.SetValue(VrDoubleValue(2.0));
+    EXPECT_EQ(DoubleOf(*original.FindParameter(L"R")), 2.0);
+    EXPECT_EQ(DoubleOf(*copy.FindParameter(L"R")), 7.0);
+    EXPECT_EQ(DoubleOf(*assigned.FindParameter(L"R")), 7.0);
 }
