@@ -14,6 +14,7 @@
 #include "geombuilder/VFaceMethod.h"
 #include "geombuilder/VFanSource.h"
 #include "geombuilder/VFilletMethod.h"
+#include "geombuilder/VImportBrepSource.h"
 #include "geombuilder/VLineConstraint.h"
 #include "geombuilder/VLineSource.h"
 #include "geombuilder/VLoftMethod.h"
@@ -67,6 +68,7 @@ struct VGeomBuilderRegistration {
             RegisterBuilder<VCircleSource>();
             RegisterBuilder<VEllipseSource>();
             RegisterBuilder<VFanSource>();
+            RegisterBuilder<VImportBrepSource>();
             RegisterBuilder<VLineSource>();
             RegisterBuilder<VMultiSource>();
             RegisterBuilder<VPolygonSource>();

@@ -3,8 +3,13 @@
 
 #include "geomex/VParameterNames.h"
 
+#include <BRepPrimAPI_MakeBox.hxx>
+#include <BRepTools.hxx>
+
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <fstream>
 #include <functional>
 
 using namespace Ostrel;
@@ -177,6 +182,28 @@ TEST(PointListSources, EmptiedListKeepsThePreviousOutput)
     EXPECT_TRUE(Get<std::vector<Vector3>>(polyline, Polyline::Vertics).empty());
     EXPECT_FALSE(polyline->Build());
     EXPECT_EQ(polyline->GetOutput(), before);
+}
+
+TEST(ImportSource, ReadsTheBrepFileAndNothingWithoutOne)
+{
+    const std::string path = ::testing::TempDir() + "velmora_import_test.brep";
+    ASSERT_TRUE(BRepTools::Write(BRepPrimAPI_MakeBox(1.0, 2.0, 3.0).Shape(), path.c_str()));
+
+    VBuildManager graph;
+    VBuildSource* import = graph.CreateBuilder(L"VImportBrepSource");
+    EXPECT_FALSE(import->Build());  // empty path
+    SetParameterValue<std::wstring, VrUrlTrait>(*import, Import::FileURL, astring2wstring(path + ".missing"));
+    EXPECT_FALSE(import->Build());
+    SetParameterValue<std::wstring, VrUrlTrait>(*import, Import::FileURL, astring2wstring(path));
+    ASSERT_TRUE(import->Build());
+    EXPECT_NEAR(Volume(Shapes(import).at(0)), 6.0, 1e-9);
+
+    // A damaged file fails the build and keeps the shape read before.
+    std::ofstream(path, std::ios::trunc) << "CASCADE Topology V1, (c) Matra-Datavision\nLocations 3\n1 garbage";
+    import->SetModified(true);
+    EXPECT_FALSE(import->Build());
+    EXPECT_NEAR(Volume(Shapes(import).at(0)), 6.0, 1e-9);
+    std::remove(path.c_str());
 }
 
 TEST(MultiSource, ListsItsInputsWithoutOwningThem)

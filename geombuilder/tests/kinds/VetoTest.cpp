@@ -153,7 +153,7 @@ TEST_P(UnknownParameter, IsRefusedWhereTheKindChecksNames)
 }
 
 const UnknownCase kUnknownCases[] = {
-    {L"VLineSource", true},       {L"VMultiSource", true},
+    {L"VLineSource", true},       {L"VImportBrepSource", true}, {L"VMultiSource", true},
     {L"VWireMethod", true},       {L"VFaceMethod", true},       {L"VArcSource", false},
     {L"VArc3PtsSource", false},   {L"VArchSource", false},      {L"VFanSource", false},
     {L"VCircleSource", false},    {L"VEllipseSource", false},   {L"VVertexSource", false},

@@ -13,7 +13,7 @@ inline const std::vector<std::wstring>& BuilderKeys()
         L"VBooleanMethod", L"VChamferMethod", L"VExtrudeMethod",  L"VFaceMethod",     L"VFilletMethod",
         L"VLoftMethod",    L"VRevolMethod",   L"VSweepMethod",    L"VTransformMethod", L"VWireMethod",
         L"VArc3PtsSource", L"VArchSource",    L"VArcSource",      L"VCircleSource",   L"VEllipseSource",
-        L"VFanSource",     L"VLineSource",  L"VMultiSource",    L"VPolygonSource",
+        L"VFanSource",     L"VImportBrepSource", L"VLineSource",  L"VMultiSource",    L"VPolygonSource",
         L"VPolylineSource", L"VSplineSource", L"VVertexSource",   L"VBoxSource",      L"VConeSource",
         L"VCylinderSource", L"VSphereSource"};
     return keys;
