@@ -24,8 +24,12 @@ struct VrParameterItemSetAccess {
     }
 };
 
+// A null item is what a lookup of an unknown id hands over: report it as missing, not crash.
 inline const VrValue& RequireValue(const VrParameterItem* item)
 {
+    if (item == nullptr) {
+        throw std::runtime_error("Can't find the parameter item");
+    }
     if (item->GetValue() == nullptr) {
         throw std::runtime_error("m_pValue of VrParameterItem is NULL!");
     }
@@ -57,11 +61,11 @@ const T& GetItemValue(const VrParameterItem* item)
 }
 
 // Sets the payload through VrParameterItem::SetValue: emits only when the code matches and the
-// payload differs; an item without a value is left alone.
+// payload differs; a null item or an item without a value is left alone.
 template <class T, class Trait = VrDefaultTraitT<T>>
 void SetItemValue(VrParameterItem* item, const T& value)
 {
-    if (item->IsValid()) {
+    if (item != nullptr && item->IsValid()) {
         item->SetValue(VrGenericValueT<T, Trait>(value));
     }
 }

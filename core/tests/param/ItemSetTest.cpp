@@ -145,6 +145,8 @@ TEST_F(ItemSet, ThrowsTheSystemMessages)
         {[&] { GetParameterValue<std::wstring, VrUrlTrait>(manager, L"Radius"); }, "Mismatch value type"},
         {[&] { SetParameterValue(set, L"Count", 1.0); }, "Mismatch value type"},
         {[&] { value_cast<int>(nullptr); }, "Mismatch value type"},
+        {[&] { GetItemValue<double>(set.GetParameter(L"Missing")); }, "Can't find the parameter item"},
+        {[&] { SetItemValue(set.GetParameter(L"Missing"), 1.0); }, "(nothing thrown)"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(ThrownText(c.action), c.text);
