@@ -1,6 +1,9 @@
 // Cost of the kernel layer against raw Open CASCADE calls in the same run: tessellation through the
 // face and edge explorers against one BRepMesh_IncrementalMesh pass with the triangles copied out,
 // and the fuse, cut and fillet operations against the bare kernel algorithms.
+// Built as VelGeom is, so that its private kernel guard can be measured here.
+#define OCC_CONVERT_SIGNALS
+
 #include "core/math/Vector3.h"
 #include "geom/VBrepTools.h"
 #include "geom/VTopoCompSolid.h"
@@ -13,9 +16,11 @@
 #include "geom/VTopoSolid.h"
 #include "geom/VTopoVisitor.h"
 #include "geom/VTopoWire.h"
+#include "geom/platform/VKernelCall.h"
 
 #include <BRepAlgoAPI_Cut.hxx>
 #include <BRepAlgoAPI_Fuse.hxx>
+#include <BRepBuilderAPI_MakeEdge.hxx>
 #include <BRepCheck_Analyzer.hxx>
 #include <BRepFilletAPI_MakeFillet.hxx>
 #include <BRepGProp.hxx>
@@ -340,8 +345,50 @@ void BM_OperationVBrepTools(benchmark::State& state)
     state.SetLabel(operationName(op));
 }
 
+// What guarding one kernel call costs: the fault-converting guard of every operation and explorer
+// against a bare try block.
+void BM_GuardSignals(benchmark::State& state)
+{
+    int n = 0;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(CallKernel([&] { ++n; }));
+}
+
+void BM_GuardBareTry(benchmark::State& state)
+{
+    int n = 0;
+    for (auto _ : state) {
+        bool ok = true;
+        try {
+            ++n;
+        } catch (...) {
+            ok = false;
+        }
+        benchmark::DoNotOptimize(ok);
+    }
+}
+
+// A small operation through VBrepTools and through the bare kernel call.
+void BM_LineVBrepTools(benchmark::State& state)
+{
+    for (auto _ : state) {
+        std::unique_ptr<VTopoShape> line(VBrepTools::MakeLine(VMath::Vector3(0, 0, 0), VMath::Vector3(1, 2, 3)));
+        benchmark::DoNotOptimize(line.get());
+    }
+}
+
+void BM_LineRaw(benchmark::State& state)
+{
+    for (auto _ : state)
+        benchmark::DoNotOptimize(BRepBuilderAPI_MakeEdge(gp_Pnt(0, 0, 0), gp_Pnt(1, 2, 3)).Shape());
+}
+
 }  // namespace
 
+BENCHMARK(BM_GuardSignals);
+BENCHMARK(BM_GuardBareTry);
+BENCHMARK(BM_LineRaw);
+BENCHMARK(BM_LineVBrepTools);
 BENCHMARK(BM_TessellateRawSerial)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TessellateRawPerFace)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TessellateRawParallel)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);

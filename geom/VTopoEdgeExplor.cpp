@@ -28,7 +28,7 @@ bool VTopoEdgeExplor::Explor(std::vector<float>* points)
     if (!points || m_Edge.IsNull() || m_Edge.GetShape().ShapeType() != TopAbs_EDGE)
         return false;
     std::vector<float> samples;
-    const bool ran = CatchKernel([&] {
+    const bool ran = CallKernel([&] {
         // The edge's own curve is sampled: a NURBS copy would give a polyline of the same
         // deflection at many times the cost.
         const TopoDS_Edge& edge = TopoDS::Edge(m_Edge.GetShape());

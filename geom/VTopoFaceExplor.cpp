@@ -119,7 +119,7 @@ bool VTopoFaceExplor::Explor(std::vector<float>* points, std::vector<unsigned in
     std::vector<float> newPoints, newNormals;
     std::vector<unsigned int> newIndices;
     bool meshed = false;
-    const bool ran = CatchKernel([&] {
+    const bool ran = CallKernel([&] {
         const TopoDS_Face& face = TopoDS::Face(m_Face.GetShape());
         ensureMesh(m_Face, face, m_Tolerance);
         TopLoc_Location location;

@@ -13,29 +13,15 @@
 
 namespace Ostrel {
 
-// Calls fn(); returns false when it raised a kernel or C++ exception, or when the kernel turned a
-// hardware fault inside it into one. Objects fn made before the failure are released by their owners.
+// Calls fn(); returns false when it raised a kernel or C++ exception, or when a hardware fault inside
+// it became the kernel's exception. A fault jumps out of the frames below without destroying their
+// objects: what they held is lost, as in the kernel's own guarded calls.
 template <class Fn>
 bool CallKernel(Fn&& fn)
 {
     VKernelSignalScope signals;
     try {
         OCC_CATCH_SIGNALS
-        fn();
-        return true;
-    } catch (const Standard_Failure&) {
-    } catch (...) {
-    }
-    return false;
-}
-
-// As CallKernel, for code run once per face or edge of a shape: kernel exceptions are caught, but
-// hardware faults are left to the process's crash handler, which spares the per-call cost of
-// swapping signal handlers.
-template <class Fn>
-bool CatchKernel(Fn&& fn)
-{
-    try {
         fn();
         return true;
     } catch (const Standard_Failure&) {

@@ -139,27 +139,37 @@ TEST(FailureCases, InPlaceTransformOfNullOrEmptyNodeFails)
 namespace {
 
 int* volatile g_nowhere = nullptr;
-void testHandler(int) {}
+volatile sig_atomic_t g_heard = 0;
+void firstHandler(int) { g_heard = 1; }
+void laterHandler(int) { g_heard = 2; }
 
 }  // namespace
 
-// A fault inside a kernel call is that call's failure, and the handler the process had (the crash
-// handler in the program) is back afterwards.
-TEST(FailureCases, FaultInsideKernelCallIsCaughtAndHandlersAreRestored)
+// A fault inside a kernel call is that call's failure; a fault signal anywhere else still goes to the
+// handler the process has (the crash handler in the program), also one installed after the first call.
+TEST(FailureCases, FaultInsideKernelCallIsCaughtAndOthersReachTheProcessHandler)
 {
-    struct sigaction mine = {}, previous = {}, previousInterrupt = {}, after = {};
-    mine.sa_handler = testHandler;
-    sigaction(SIGSEGV, &mine, &previous);
+    struct sigaction first = {}, later = {}, original = {};
+    first.sa_handler = firstHandler;
+    later.sa_handler = laterHandler;
+    sigaction(SIGSEGV, &first, &original);
 
     EXPECT_FALSE(CallKernel([] { *g_nowhere = 1; }));
-    // An interrupt during a kernel call still reaches the process's own handler.
-    sigaction(SIGINT, &mine, &previousInterrupt);
-    struct sigaction during = {};
-    EXPECT_TRUE(CallKernel([&] { sigaction(SIGINT, nullptr, &during); }));
-    EXPECT_EQ(during.sa_handler, &testHandler);
-    sigaction(SIGINT, &previousInterrupt, nullptr);
+    EXPECT_TRUE(CallKernel([] {}));
+    g_heard = 0;
+    raise(SIGSEGV);
+    EXPECT_EQ(g_heard, 1);
 
-    sigaction(SIGSEGV, nullptr, &after);
-    EXPECT_EQ(after.sa_handler, &testHandler);
-    sigaction(SIGSEGV, &previous, nullptr);
+    sigaction(SIGSEGV, &later, nullptr);
+    EXPECT_FALSE(CallKernel([] { *g_nowhere = 2; }));
+    g_heard = 0;
+    raise(SIGSEGV);
+    EXPECT_EQ(g_heard, 2);
+
+    // Nested calls: the inner failure is the inner call's alone.
+    bool inner = true;
+    EXPECT_TRUE(CallKernel([&] { inner = CallKernel([] { *g_nowhere = 3; }); }));
+    EXPECT_FALSE(inner);
+
+    sigaction(SIGSEGV, &original, nullptr);
 }
