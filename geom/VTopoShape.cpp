@@ -2,8 +2,14 @@
 
 #include "geom/VTopoShape.h"
 
+#include <algorithm>
+
+#include <BRepBndLib.hxx>
+#include <Bnd_Box.hxx>
 #include <Standard_Failure.hxx>
 #include <TopoDS_Shape.hxx>
+
+#include "geom/platform/VKernelCall.h"
 
 namespace Ostrel {
 
@@ -55,6 +61,22 @@ bool VTopoShape::Build(ShapeBuildMode mode)
     if (!m_built)
         Clear();
     return m_built;
+}
+
+VMath::AxisAlignedBox VTopoShape::GetBBox() const
+{
+    VMath::AxisAlignedBox result(0, 0, 0, 1, 1, 1);
+    CatchKernel([&] {
+        Bnd_Box box;
+        BRepBndLib::Add(*m_shape, box);
+        if (box.IsVoid())
+            return;
+        double xmin, ymin, zmin, xmax, ymax, zmax;
+        box.Get(xmin, ymin, zmin, xmax, ymax, zmax);
+        result.setExtents(std::min(xmin, xmax), std::min(ymin, ymax), std::min(zmin, zmax), std::max(xmin, xmax),
+                          std::max(ymin, ymax), std::max(zmin, zmax));
+    });
+    return result;
 }
 
 }  // namespace Ostrel

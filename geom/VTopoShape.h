@@ -2,6 +2,7 @@
 // No kernel headers here: the kernel shape is only forward-declared, so any library can hold and delete nodes.
 #pragma once
 
+#include "core/math/AxisAlignedBox.h"
 #include "geom/VTopoShapeType.h"
 
 class TopoDS_Shape;
@@ -51,6 +52,10 @@ public:
     // False, with no children, for an empty node, a shape of another kind than the node's, or a kernel
     // failure while exploring.
     bool Build(ShapeBuildMode mode);
+
+    // The kernel's bounding box of the shape (tolerances included); the unit box from (0, 0, 0) to
+    // (1, 1, 1) when the kernel has none, as for an empty node.
+    VMath::AxisAlignedBox GetBBox() const;
 
 protected:
     virtual bool doBuild() = 0;

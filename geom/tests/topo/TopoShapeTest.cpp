@@ -8,6 +8,8 @@
 
 #include <BRepPrimAPI_MakeBox.hxx>
 #include <BRepBuilderAPI_MakeVertex.hxx>
+#include <BRepBuilderAPI_MakeEdge.hxx>
+#include <BRepBuilderAPI_Transform.hxx>
 #include <BRep_Builder.hxx>
 #include <TopExp_Explorer.hxx>
 #include <TopoDS.hxx>
@@ -276,6 +278,35 @@ TEST(TopoShape, AddersTakeOwnershipAndSetOnlyAMissingParent)
     EXPECT_EQ(Children(&shell).nodes, (std::vector<VTopoShape*>{firstRaw, secondRaw}));
     EXPECT_EQ(firstRaw->GetParent(), &shell);
     EXPECT_EQ(secondRaw->GetParent(), &unrelated);
+}
+
+TEST(TopoShape, BoundingBoxesAndVertexPoints)
+{
+    VTopoSolid solid;
+    solid.SetShape(Box(5));
+    const VMath::AxisAlignedBox box = solid.GetBBox();
+    ASSERT_TRUE(box.isFinite());
+    EXPECT_TRUE(box.getMinimum().positionEquals(VMath::Vector3(5, 0, 0), 1e-6));
+    EXPECT_TRUE(box.getMaximum().positionEquals(VMath::Vector3(15, 20, 30), 1e-6));
+
+    VTopoSolid empty;
+    const VMath::AxisAlignedBox unit = empty.GetBBox();
+    ASSERT_TRUE(unit.isFinite());
+    EXPECT_EQ(unit.getMinimum(), VMath::Vector3(0, 0, 0));
+    EXPECT_EQ(unit.getMaximum(), VMath::Vector3(1, 1, 1));
+
+    // The vertex's location counts: a moved vertex reports where it is now.
+    gp_Trsf move;
+    move.SetTranslation(gp_Vec(1, 2, 3));
+    const TopoDS_Shape vertex = BRepBuilderAPI_MakeVertex(gp_Pnt(10, 0, 0)).Shape().Moved(TopLoc_Location(move));
+    VTopoVertex node;
+    node.SetShape(vertex);
+    EXPECT_TRUE(node.GetVertex().positionEquals(VMath::Vector3(11, 2, 3), 1e-12));
+
+    node.SetShape(BRepBuilderAPI_MakeEdge(gp_Pnt(0, 0, 0), gp_Pnt(1, 1, 1)).Shape());
+    EXPECT_EQ(node.GetVertex(), VMath::Vector3::ZERO);
+    node.SetShape(TopoDS_Shape());
+    EXPECT_EQ(node.GetVertex(), VMath::Vector3::ZERO);
 }
 
 TEST(TopoShape, LibraryWithoutTheKernelVisitsAndDeletesNodes)
