@@ -149,12 +149,8 @@ TEST(PointListSources, OneToFourPoints)
         if (c.key == std::wstring(L"VPolygonSource")) {
             EXPECT_TRUE(IsClosedWire(shapes[0]));
         }
-        // Every point lies on the curve: the curve's box holds them all.
-        const BoundingBox box = Bounds(shapes[0]);
-        for (const Vector3& p : Points(c.count)) {
-            EXPECT_GE(p.x, box.min.x - 1e-6);
-            EXPECT_LE(p.z, box.max.z + 1e-6);
-        }
+        for (const Vector3& p : Points(c.count))
+            EXPECT_NEAR(DistanceTo(shapes[0], p), 0.0, 1e-7);
     }
 }
 

@@ -14,6 +14,8 @@
 #include "geomex/VBuildResult.h"
 
 #include <BRepBndLib.hxx>
+#include <BRepBuilderAPI_MakeVertex.hxx>
+#include <BRepExtrema_DistShapeShape.hxx>
 #include <BRepGProp.hxx>
 #include <BRep_Tool.hxx>
 #include <Bnd_Box.hxx>
@@ -99,6 +101,13 @@ inline bool IsClosedWire(const TopoDS_Shape& shape)
     TopoDS_Vertex first, last;
     TopExp::Vertices(TopoDS::Wire(shape), first, last);
     return !first.IsNull() && !last.IsNull() && BRep_Tool::Pnt(first).Distance(BRep_Tool::Pnt(last)) < 1e-6;
+}
+
+// The distance from the point to the nearest point of the shape.
+inline double DistanceTo(const TopoDS_Shape& shape, const Vector3& point)
+{
+    BRepExtrema_DistShapeShape distance(BRepBuilderAPI_MakeVertex(gp_Pnt(point.x, point.y, point.z)).Vertex(), shape);
+    return distance.IsDone() ? distance.Value() : -1.0;
 }
 
 struct BoundingBox {
