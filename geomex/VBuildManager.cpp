@@ -4,6 +4,7 @@
 #include "core/base/VmDumpContext.h"
 #include "geomex/VBuildResult.h"
 
+#include <memory>
 #include <ostream>
 
 namespace Ostrel {
@@ -61,6 +62,17 @@ bool VBuildManager::CopyFrom(const VBuildManager& other)
 {
     if (&other == this)
         return true;
+    // When other is one of this graph's steps (at any depth), dropping the old steps would delete
+    // it half-way through the copy: copy from a clone of it instead.
+    for (const VBuildManager* graph = &other; graph;) {
+        const VBuildSourceManager* owner = graph->GetOwner();
+        if (owner == this) {
+            const std::unique_ptr<VBuildSource> copy(other.Clone());
+            const auto* clone = dynamic_cast<const VBuildManager*>(copy.get());
+            return clone && CopyFrom(*clone);
+        }
+        graph = dynamic_cast<const VBuildManager*>(owner);
+    }
     if (!CopyBuildersFrom(other))
         return false;
     return VBuildSource::CopyFrom(other);

@@ -25,6 +25,16 @@ int VBuildSourceManager::AddBuilder(VBuildSource* step)
 {
     if (!step || step->GetOwner())
         return -1;
+    // A graph cannot become its own step, directly or through a graph nested in it: it would build
+    // itself without end and delete itself.
+    for (const VBuildSourceManager* graph = this; graph;) {
+        const auto* asStep = dynamic_cast<const VBuildSource*>(graph);
+        if (!asStep)
+            break;
+        if (asStep == step)
+            return -1;
+        graph = asStep->GetOwner();
+    }
     step->SetOwner(this);
     step->SetId(GetSourceCount());
     m_steps.push_back(step);

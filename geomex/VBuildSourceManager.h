@@ -18,8 +18,9 @@ public:
     VBuildSourceManager& operator=(const VBuildSourceManager&) = delete;
     virtual ~VBuildSourceManager();
 
-    // Takes ownership of step, makes this manager its owner and returns its new id. -1 for null and
-    // for a step that already belongs to a graph (it would be deleted twice); the caller keeps it.
+    // Takes ownership of step, makes this manager its owner and returns its new id. -1 for null, for
+    // a step that already belongs to a graph (it would be deleted twice) and for a graph that this
+    // manager is or lies in; the caller keeps it.
     int AddBuilder(VBuildSource* step);
     // A new step of the kind registered under key in the builder factory, added and owned; null
     // (and nothing added) for an unknown key.

@@ -2,6 +2,7 @@
 #include "TestSteps.h"
 #include "core/base/TSingleton.h"
 #include "core/base/VmDumpContext.h"
+#include "core/param/VrParameterHelpers.h"
 #include "geomex/TBuilderCreator.h"
 #include "geomex/VBuildManager.h"
 #include "geomex/VBuilderFactory.h"
@@ -50,6 +51,36 @@ TEST(BuildManager, StepsAreNumberedByPosition)
     EXPECT_EQ(graph.AddBuilder(graph.FindBuilder(0)), -1);
     EXPECT_EQ(other.GetSourceCount(), 0);
     EXPECT_EQ(graph.GetSourceCount(), 2);
+}
+
+TEST(BuildManager, AGraphCannotBecomeItsOwnStep)
+{
+    auto outer = std::make_unique<VBuildManager>();
+    EXPECT_EQ(outer->AddBuilder(outer.get()), -1);
+    auto* nested = new VBuildManager;
+    ASSERT_EQ(outer->AddBuilder(nested), 0);
+    auto* deeper = new VBuildManager;
+    ASSERT_EQ(nested->AddBuilder(deeper), 0);
+    EXPECT_EQ(deeper->AddBuilder(outer.get()), -1);
+    EXPECT_EQ(outer->GetSourceCount(), 1);
+    EXPECT_EQ(deeper->GetSourceCount(), 0);
+}
+
+TEST(BuildManager, AGraphCanTakeTheContentOfAGraphNestedInIt)
+{
+    VBuildManager outer;
+    outer.AddBuilder(new CountingSource);
+    auto* nested = new VBuildManager;
+    ThreeStepGraph content;
+    ASSERT_TRUE(nested->CopyFrom(*content.graph));
+    AddParameter<double>(nested->GetParameterManager(), 2.0, L"Test_Nested");
+    outer.AddBuilder(nested);
+
+    ASSERT_TRUE(outer.CopyFrom(*nested));
+    ASSERT_EQ(outer.GetSourceCount(), 3);
+    EXPECT_EQ(GetParameterValue<double>(outer, L"Test_Nested"), 2.0);
+    EXPECT_EQ(outer.FindBuilder(2)->GetInputIds(), L"2 0 1");
+    EXPECT_TRUE(outer.Build());
 }
 
 TEST(BuildManager, AStepThatTakesAnotherStepsContentKeepsItsPlace)
