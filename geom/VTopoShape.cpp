@@ -9,8 +9,6 @@
 #include <Standard_Failure.hxx>
 #include <TopoDS_Shape.hxx>
 
-#include "geom/platform/VKernelCall.h"
-
 namespace Ostrel {
 
 VTopoShape::VTopoShape() : m_shape(new TopoDS_Shape()) {}
@@ -65,18 +63,19 @@ bool VTopoShape::Build(ShapeBuildMode mode)
 
 VMath::AxisAlignedBox VTopoShape::GetBBox() const
 {
-    VMath::AxisAlignedBox result(0, 0, 0, 1, 1, 1);
-    CatchKernel([&] {
+    try {
         Bnd_Box box;
         BRepBndLib::Add(*m_shape, box);
-        if (box.IsVoid())
-            return;
-        double xmin, ymin, zmin, xmax, ymax, zmax;
-        box.Get(xmin, ymin, zmin, xmax, ymax, zmax);
-        result.setExtents(std::min(xmin, xmax), std::min(ymin, ymax), std::min(zmin, zmax), std::max(xmin, xmax),
-                          std::max(ymin, ymax), std::max(zmin, zmax));
-    });
-    return result;
+        if (!box.IsVoid()) {
+            double xmin, ymin, zmin, xmax, ymax, zmax;
+            box.Get(xmin, ymin, zmin, xmax, ymax, zmax);
+            return VMath::AxisAlignedBox(std::min(xmin, xmax), std::min(ymin, ymax), std::min(zmin, zmax),
+                                         std::max(xmin, xmax), std::max(ymin, ymax), std::max(zmin, zmax));
+        }
+    } catch (const Standard_Failure&) {
+    } catch (...) {
+    }
+    return VMath::AxisAlignedBox(0, 0, 0, 1, 1, 1);
 }
 
 }  // namespace Ostrel
