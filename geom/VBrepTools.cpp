@@ -16,12 +16,10 @@
 #include <BRep_Builder.hxx>
 #include <GC_MakeArcOfCircle.hxx>
 #include <Geom_BSplineCurve.hxx>
-#include <Geom_TrimmedCurve.hxx>
 #include <ShapeFix_ShapeTolerance.hxx>
 #include <TopExp_Explorer.hxx>
 #include <TopoDS.hxx>
 #include <TopoDS_Compound.hxx>
-#include <TopoDS_Iterator.hxx>
 #include <TopoDS_Shell.hxx>
 #include <gp_Ax2.hxx>
 #include <gp_Circ.hxx>
@@ -33,12 +31,6 @@ namespace {
 
 // The smallest tolerance MakeWire leaves on the shapes it joins.
 constexpr double kWireTolerance = 1e-5;
-
-TopoDS_Wire wireOfEdge(const TopoDS_Shape& edge)
-{
-    BRepBuilderAPI_MakeWire maker(TopoDS::Edge(edge));
-    return maker.Wire();
-}
 
 TopoDS_Shape polygon(const VMath::Vector3* points, int count, bool closed)
 {

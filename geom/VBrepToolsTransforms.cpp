@@ -9,7 +9,6 @@
 #include <gp_Ax1.hxx>
 #include <gp_Trsf.hxx>
 
-#include <cmath>
 
 namespace Ostrel {
 

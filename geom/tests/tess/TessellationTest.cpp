@@ -61,9 +61,11 @@ void expectOutward(const std::vector<float>& points, const std::vector<unsigned 
         const Vector3 facing = (b - a).crossProduct(c - a);
         if (facing.length() < 1e-9)
             continue;  // a sliver at a pole
-        for (int k = 0; k < 3; ++k)
-            if (at(normals, indices[t + k]) != kFallbackNormal)
+        for (int k = 0; k < 3; ++k) {
+            if (at(normals, indices[t + k]) != kFallbackNormal) {
                 EXPECT_GT(facing.dotProduct(at(normals, indices[t + k])), 0.0);
+            }
+        }
     }
 }
 
