@@ -162,3 +162,23 @@ TEST(Assembly, ShellSolidAndCompoundMakers)
     ASSERT_TRUE(empty);
     EXPECT_EQ(empty->GetShapeType(), TOPO_COMPOUND);
 }
+
+TEST(Conics, CircleAndEllipseAreClosedOneEdgeWiresInTheirPlane)
+{
+    Node circle(VBrepTools::MakeCircle(Vector3(1, 2, 3), 2, Vector3(0, 0, 5)));
+    Node ellipse(VBrepTools::MakeEllipse(Vector3(1, 2, 3), 3, 2, Vector3::UNIT_X));
+    for (const Node* wire : {&circle, &ellipse}) {
+        ASSERT_TRUE(*wire);
+        EXPECT_EQ((*wire)->GetShapeType(), TOPO_WIRE);
+        EXPECT_EQ(Count((*wire)->GetShape(), TopAbs_EDGE), 1);
+        EXPECT_TRUE(BRep_Tool::IsClosed((*wire)->GetShape()));
+    }
+    Node disc(VBrepTools::MakeFace(circle.get()));
+    Node oval(VBrepTools::MakeFace(ellipse.get()));
+    ASSERT_TRUE(disc && oval);
+    EXPECT_NEAR(Area(*disc), M_PI * 4, 1e-9);
+    EXPECT_NEAR(Area(*oval), M_PI * 6, 1e-9);
+    double x0, y0, z0, x1, y1, z1;
+    Box(*oval).Get(x0, y0, z0, x1, y1, z1);
+    EXPECT_NEAR(x1 - x0, 0.0, 1e-6);  // in the plane x = 1
+}
