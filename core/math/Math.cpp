@@ -194,21 +194,18 @@ Vector4 Math::calculateFaceNormalWithoutNormalize(const Vector3& v1, const Vecto
 }
 
 Vector3 Math::calculateTangentSpaceVector(const Vector3& position1, const Vector3& position2,
-                                          const Vector3& position3, double u1, double v1,
-                                          double u2, double v2, double u3, double v3)
+                                          const Vector3& position3, double s1, double t1,
+                                          double s2, double t2, double s3, double t3)
 {
     const Vector3 side0 = position1 - position2;
     const Vector3 side1 = position3 - position1;
     Vector3 normal = side1.crossProduct(side0);
     normal.normalise();
-    const double deltaV0 = v1 - v2;
-    const double deltaV1 = v3 - v1;
-    Vector3 tangent = side0 * deltaV1 - side1 * deltaV0;
+    Vector3 tangent = side0 * (t3 - t1) - side1 * (t1 - t2);
     tangent.normalise();
-    const double deltaU0 = u1 - u2;
-    const double deltaU1 = u3 - u1;
-    Vector3 binormal = side0 * deltaU1 - side1 * deltaU0;
+    Vector3 binormal = side0 * (s3 - s1) - side1 * (s1 - s2);
     binormal.normalise();
+    // Keep the frame right-handed with the face normal.
     if (tangent.crossProduct(binormal).dotProduct(normal) < 0.0)
         tangent = -tangent;
     return tangent;

@@ -113,8 +113,8 @@ public:
     static Vector4 calculateFaceNormalWithoutNormalize(const Vector3& v1, const Vector3& v2,
                                                        const Vector3& v3);
     static Vector3 calculateTangentSpaceVector(const Vector3& position1, const Vector3& position2,
-                                               const Vector3& position3, double u1, double v1,
-                                               double u2, double v2, double u3, double v3);
+                                               const Vector3& position3, double s1, double t1,
+                                               double s2, double t2, double s3, double t3);
 
     static double gaussianDistribution(double x, double offset = 0.0, double scale = 1.0);
 

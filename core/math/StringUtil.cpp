@@ -1,0 +1,161 @@
+// Narrow-string helpers of the math library.
+#include "core/math/StringUtil.h"
+
+#include <algorithm>
+#include <cctype>
+
+namespace VMath {
+
+const std::string StringUtil::BLANK;
+
+void StringUtil::trim(std::string& str, bool left, bool right)
+{
+    static const char* const whitespace = " \t\r";
+    if (right)
+        str.erase(str.find_last_not_of(whitespace) + 1);
+    if (left)
+        str.erase(0, str.find_first_not_of(whitespace));
+}
+
+std::vector<std::string> StringUtil::split(const std::string& str, const std::string& delims,
+                                           unsigned int maxSplits)
+{
+    std::vector<std::string> ret;
+    ret.reserve(maxSplits ? maxSplits + 1 : 10);
+    unsigned int numSplits = 0;
+    size_t start = 0;
+    size_t pos;
+    do {
+        pos = str.find_first_of(delims, start);
+        if (pos == start) {
+            // A delimiter right at the start: no token.
+        } else if (pos == std::string::npos || (maxSplits && numSplits == maxSplits)) {
+            ret.push_back(str.substr(start));
+            break;
+        } else {
+            ret.push_back(str.substr(start, pos - start));
+        }
+        start = str.find_first_not_of(delims, pos + 1);
+        if (start == std::string::npos)
+            break;  // only delimiters remain
+        ++numSplits;
+    } while (pos != std::string::npos);
+    return ret;
+}
+
+// Through unsigned char: bytes of 0x80 and above are negative as char, which tolower and toupper
+// do not accept.
+void StringUtil::toLowerCase(std::string& str)
+{
+    std::transform(str.begin(), str.end(), str.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+}
+
+void StringUtil::toUpperCase(std::string& str)
+{
+    std::transform(str.begin(), str.end(), str.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+}
+
+bool StringUtil::startsWith(const std::string& str, const std::string& pattern, bool lowerCase)
+{
+    if (pattern.empty() || pattern.size() > str.size())
+        return false;
+    std::string start = str.substr(0, pattern.size());
+    if (lowerCase)
+        toLowerCase(start);
+    return start == pattern;
+}
+
+bool StringUtil::endsWith(const std::string& str, const std::string& pattern, bool lowerCase)
+{
+    if (pattern.empty() || pattern.size() > str.size())
+        return false;
+    std::string end = str.substr(str.size() - pattern.size());
+    if (lowerCase)
+        toLowerCase(end);
+    return end == pattern;
+}
+
+std::string StringUtil::standardisePath(const std::string& init)
+{
+    std::string path = init;
+    std::replace(path.begin(), path.end(), '\\', '/');
+    // An empty path stays empty rather than becoming the root folder.
+    if (!path.empty() && path.back() != '/')
+        path += '/';
+    return path;
+}
+
+void StringUtil::splitFilename(const std::string& qualifiedName, std::string& outBasename,
+                               std::string& outPath)
+{
+    std::string path = qualifiedName;
+    std::replace(path.begin(), path.end(), '\\', '/');
+    const size_t i = path.find_last_of('/');
+    if (i == std::string::npos) {
+        outPath.clear();
+        outBasename = qualifiedName;
+    } else {
+        outBasename = path.substr(i + 1);
+        outPath = path.substr(0, i + 1);
+    }
+}
+
+void StringUtil::splitBaseFilename(const std::string& fullName, std::string& outBasename,
+                                   std::string& outExtension)
+{
+    const size_t i = fullName.find_last_of('.');
+    if (i == std::string::npos) {
+        outExtension.clear();
+        outBasename = fullName;
+    } else {
+        outExtension = fullName.substr(i + 1);
+        outBasename = fullName.substr(0, i);
+    }
+}
+
+void StringUtil::splitFullFilename(const std::string& qualifiedName, std::string& outBasename,
+                                   std::string& outExtension, std::string& outPath)
+{
+    std::string fullName;
+    splitFilename(qualifiedName, fullName, outPath);
+    splitBaseFilename(fullName, outBasename, outExtension);
+}
+
+bool StringUtil::match(const std::string& str, const std::string& pattern, bool caseSensitive)
+{
+    std::string tmpStr = str;
+    std::string tmpPattern = pattern;
+    if (!caseSensitive) {
+        toLowerCase(tmpStr);
+        toLowerCase(tmpPattern);
+    }
+    auto strIt = tmpStr.cbegin();
+    auto patIt = tmpPattern.cbegin();
+    auto lastWildCard = tmpPattern.cend();
+    while (strIt != tmpStr.cend() && patIt != tmpPattern.cend()) {
+        if (*patIt == '*') {
+            lastWildCard = patIt;
+            ++patIt;
+            if (patIt == tmpPattern.cend()) {
+                strIt = tmpStr.cend();  // a trailing "*" takes the rest
+            } else {
+                while (strIt != tmpStr.cend() && *strIt != *patIt)
+                    ++strIt;
+            }
+        } else if (*patIt != *strIt) {
+            if (lastWildCard == tmpPattern.cend())
+                return false;
+            // Let the last "*" swallow the mismatch and search on.
+            patIt = lastWildCard;
+            lastWildCard = tmpPattern.cend();
+        } else {
+            ++patIt;
+            ++strIt;
+        }
+    }
+    return patIt == tmpPattern.cend() && strIt == tmpStr.cend();
+}
+
+}  // namespace VMath
