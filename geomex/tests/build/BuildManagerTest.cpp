@@ -271,9 +271,10 @@ TEST(BuildManager, ANestedGraphRebuildsItsConsumerOnlyWhenOneOfItsStepsChanged)
     EXPECT_EQ(method->builds, 3);
 }
 
-TEST(ParamShapeBuilder, AssignmentCopiesBothGraphs)
+TEST(ParamShapeBuilder, AssignmentCopiesBothGraphsAndTheParameters)
 {
     VParamShapeBuilder source;
+    AddParameter<double>(source.Parameter(), 3.0, L"Test_Size");
     source.Builder().AddBuilder(new CountingSource);
     source.VertexBuilder().AddBuilder(new CountingSource);
     source.VertexBuilder().AddBuilder(new CountingSource);
@@ -284,4 +285,6 @@ TEST(ParamShapeBuilder, AssignmentCopiesBothGraphs)
     EXPECT_EQ(target.VertexBuilder().GetSourceCount(), 2);
     EXPECT_NE(target.Builder().FindBuilder(0), source.Builder().FindBuilder(0));
     EXPECT_TRUE(target.Builder().Build());
+    EXPECT_EQ(GetParameterValue<double>(target.Parameter(), L"Test_Size"), 3.0);
+    EXPECT_NE(target.Parameter().FindParameter(L"Test_Size"), source.Parameter().FindParameter(L"Test_Size"));
 }
