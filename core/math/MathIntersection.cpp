@@ -102,31 +102,29 @@ std::pair<bool, double> Math::intersects(const Ray& ray, const AxisAlignedBox& b
     if (rayorig > min && rayorig < max)
         return {true, 0.0};
 
-    bool hit = false;
-    double lowt = 0.0;
-    // One face: the axis a with the face coordinate, tested when the origin lies on its outer side
-    // and the ray points towards the box; the hit must lie within the face on the other two axes.
-    auto tryFace = [&](int axis, double face, bool outer, bool towards) {
-        if (!outer || !towards)
-            return;
-        const double t = (face - rayorig[axis]) / raydir[axis];
-        if (t < 0.0)
-            return;
-        const Vector3 hitPoint = rayorig + raydir * t;
-        const int u = (axis + 1) % 3, v = (axis + 2) % 3;
-        if (hitPoint[u] >= min[u] && hitPoint[u] <= max[u] && hitPoint[v] >= min[v] &&
-            hitPoint[v] <= max[v] && (!hit || t < lowt)) {
-            hit = true;
-            lowt = t;
-        }
-    };
-    tryFace(0, min.x, rayorig.x <= min.x, raydir.x > 0);
-    tryFace(0, max.x, rayorig.x >= max.x, raydir.x < 0);
-    tryFace(1, min.y, rayorig.y <= min.y, raydir.y > 0);
-    tryFace(1, max.y, rayorig.y >= max.y, raydir.y < 0);
-    tryFace(2, min.z, rayorig.z <= min.z, raydir.z > 0);
-    tryFace(2, max.z, rayorig.z >= max.z, raydir.z < 0);
-    return {hit, lowt};
+    // Only the face the direction points at can be entered on each axis (the min face for a
+    // positive component, the max face for a negative one, none for zero), and only from its outer
+    // side. The tests are combined without short-circuits so that a field of boxes, which mostly
+    // miss, costs no branch mispredictions; the smallest qualifying t wins, as face by face.
+    double lowt = POS_INFINITY;
+    for (size_t axis = 0; axis < 3; ++axis) {
+        const double dir = raydir[axis];
+        if (dir == 0.0)
+            continue;
+        const bool towardsMin = dir > 0.0;
+        const double face = towardsMin ? min[axis] : max[axis];
+        const bool outer = towardsMin ? rayorig[axis] <= min[axis] : rayorig[axis] >= max[axis];
+        const double t = (face - rayorig[axis]) / dir;
+        const size_t u = (axis + 1) % 3, v = (axis + 2) % 3;
+        const double hitU = rayorig[u] + raydir[u] * t;
+        const double hitV = rayorig[v] + raydir[v] * t;
+        const bool onFace = (hitU >= min[u]) & (hitU <= max[u]) & (hitV >= min[v]) & (hitV <= max[v]);
+        const bool better = outer & (t >= 0.0) & onFace & (t < lowt);
+        lowt = better ? t : lowt;
+    }
+    if (lowt == POS_INFINITY)
+        return {false, 0.0};
+    return {true, lowt};
 }
 
 bool Math::intersects(const Ray& ray, const AxisAlignedBox& box, double* d1, double* d2)
