@@ -2,7 +2,7 @@
 #pragma once
 
 #include <cstddef>
-#include <list>
+#include <vector>
 #include <memory>
 
 #include "geom/VTopoVisitor.h"
@@ -37,7 +37,7 @@ public:
     std::size_t Size() const { return m_nodes.size(); }
 
 private:
-    std::list<std::unique_ptr<Node>> m_nodes;
+    std::vector<std::unique_ptr<Node>> m_nodes;
 };
 
 }  // namespace Ostrel

@@ -15,12 +15,12 @@ namespace Ostrel {
 template <class Node>
 void VTopoShape::ExploreChildren(VTopoChildList<Node>& list, TopoShapeType avoid, bool fullBuild)
 {
-    for (TopExp_Explorer explorer(*m_shape, static_cast<TopAbs_ShapeEnum>(Node::NodeKind),
+    for (TopExp_Explorer explorer(Shape(), static_cast<TopAbs_ShapeEnum>(Node::NodeKind),
                                   static_cast<TopAbs_ShapeEnum>(avoid));
          explorer.More(); explorer.Next()) {
         std::unique_ptr<Node> node = std::make_unique<Node>();
         VTopoShape* child = node.get();
-        *child->m_shape = explorer.Current();
+        child->Shape() = explorer.Current();
         list.Add(node.release(), this);
         // A fresh child is built at once, inside the caller's guarded build.
         child->m_modified = false;

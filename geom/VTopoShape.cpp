@@ -3,6 +3,7 @@
 #include "geom/VTopoShape.h"
 
 #include <algorithm>
+#include <new>
 
 #include <BRepBndLib.hxx>
 #include <Bnd_Box.hxx>
@@ -11,34 +12,49 @@
 
 namespace Ostrel {
 
-VTopoShape::VTopoShape() : m_shape(new TopoDS_Shape()) {}
+VTopoShape::VTopoShape()
+{
+    static_assert(sizeof(TopoDS_Shape) <= sizeof(m_shape) && alignof(TopoDS_Shape) <= 8,
+                  "the kernel shape no longer fits its place in the node");
+    new (m_shape) TopoDS_Shape();
+}
 
 VTopoShape::~VTopoShape()
 {
-    delete m_shape;
+    Shape().~TopoDS_Shape();
+}
+
+TopoDS_Shape& VTopoShape::Shape()
+{
+    return *std::launder(reinterpret_cast<TopoDS_Shape*>(m_shape));
+}
+
+const TopoDS_Shape& VTopoShape::Shape() const
+{
+    return *std::launder(reinterpret_cast<const TopoDS_Shape*>(m_shape));
 }
 
 void VTopoShape::SetShape(const TopoDS_Shape& shape)
 {
-    *m_shape = shape;
+    Shape() = shape;
     m_modified = true;
 }
 
 const TopoDS_Shape& VTopoShape::GetShape() const
 {
-    return *m_shape;
+    return Shape();
 }
 
 bool VTopoShape::IsNull() const
 {
-    return m_shape->IsNull();
+    return Shape().IsNull();
 }
 
 TopoShapeType VTopoShape::GetShapeType() const
 {
-    if (m_shape->IsNull())
+    if (Shape().IsNull())
         return TOPO_SHAPE;
-    return static_cast<TopoShapeType>(m_shape->ShapeType());
+    return static_cast<TopoShapeType>(Shape().ShapeType());
 }
 
 bool VTopoShape::Build(ShapeBuildMode mode)
@@ -48,7 +64,7 @@ bool VTopoShape::Build(ShapeBuildMode mode)
     m_modified = false;
     m_built = false;
     Clear();
-    if (m_shape->IsNull())
+    if (Shape().IsNull())
         return false;
     // Exploring trusts the kernel's topology; a kernel failure fails this build rather than leaving the library.
     try {
@@ -65,7 +81,7 @@ VMath::AxisAlignedBox VTopoShape::GetBBox() const
 {
     try {
         Bnd_Box box;
-        BRepBndLib::Add(*m_shape, box);
+        BRepBndLib::Add(Shape(), box);
         if (!box.IsVoid()) {
             double xmin, ymin, zmin, xmax, ymax, zmax;
             box.Get(xmin, ymin, zmin, xmax, ymax, zmax);

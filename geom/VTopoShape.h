@@ -70,7 +70,12 @@ protected:
     void ExploreChildren(VTopoChildList<Node>& list, TopoShapeType avoid, bool fullBuild);
 
 private:
-    TopoDS_Shape* m_shape;
+    TopoDS_Shape& Shape();
+    const TopoDS_Shape& Shape() const;
+
+    // The kernel shape lives in place (a handle, a location and an orientation; the size is checked where
+    // the kernel is known), sparing one allocation per node of large trees.
+    alignas(8) unsigned char m_shape[24];
     VTopoShape* m_parent = nullptr;
     bool m_modified = true;
     bool m_built = false;
