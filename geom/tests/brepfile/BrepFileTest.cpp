@@ -23,6 +23,7 @@
 
 #include "core/base/VmStringConverter.h"
 #include "core/dll/VmProgressIndicator.h"
+#include "geom/VBrepSectionCheck.h"
 #include "geom/VBrepTools.h"
 #include "geom/VTopoCompound.h"
 #include "geom/VTopoShapeFactory.h"
@@ -267,6 +268,28 @@ TEST_F(BrepFile, ProgressRunsFromTenToOneHundred)
             EXPECT_LE(indicator.positions[i], 100);
             EXPECT_FALSE(indicator.texts[i].empty());
         }
+    }
+}
+
+TEST(BrepSectionCheck, CountsMustFitTheRestOfTheFile)
+{
+    const std::string head = "DBRep_DrawableShape\n\nCASCADE Topology V1, (c) Matra-Datavision\n";
+    const struct {
+        std::string text;
+        bool fits;
+    } cases[] = {
+        {head + "Curves 999999999\n", false},
+        {head + "Locations 0\nCurve2ds 0\nCurves 2\n1 0\n2 0\n", true},
+        {head + "Curves 5\n1 0\n", false},
+        {head + "Curves -4\n", true},
+        {head + "TShapes 1\nVe\nTriangulations 999999999\n", true},  // nothing after TShapes is a section
+        {head + "Surfaces 99999999999999999999\n", true},           // the kernel refuses what no int holds
+        {"", true},
+    };
+    for (const auto& c : cases) {
+        std::istringstream in(c.text);
+        EXPECT_EQ(BrepSectionCountsFit(in), c.fits) << c.text;
+        EXPECT_EQ(in.tellg(), 0);
     }
 }
 
