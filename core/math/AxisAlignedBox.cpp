@@ -27,7 +27,7 @@ AxisAlignedBox& AxisAlignedBox::operator=(const AxisAlignedBox& other)
     return *this;
 }
 
-Vector3 AxisAlignedBox::getCorner(CornerEnum corner) const
+Vector3 AxisAlignedBox::getCorner(int corner) const
 {
     switch (corner) {
     case FAR_LEFT_BOTTOM: return mMinimum;
@@ -38,8 +38,8 @@ Vector3 AxisAlignedBox::getCorner(CornerEnum corner) const
     case NEAR_LEFT_TOP: return Vector3(mMinimum.x, mMaximum.y, mMaximum.z);
     case NEAR_LEFT_BOTTOM: return Vector3(mMinimum.x, mMinimum.y, mMaximum.z);
     case NEAR_RIGHT_BOTTOM: return Vector3(mMaximum.x, mMinimum.y, mMaximum.z);
+    default: return mMinimum;  // out of range
     }
-    return mMinimum;
 }
 
 const Vector3* AxisAlignedBox::getAllCorners() const
@@ -47,7 +47,7 @@ const Vector3* AxisAlignedBox::getAllCorners() const
     if (!mpCorners)
         mpCorners.reset(new Vector3[8]);
     for (int i = 0; i < 8; ++i)
-        mpCorners[i] = getCorner(static_cast<CornerEnum>(i));
+        mpCorners[i] = getCorner(i);
     return mpCorners.get();
 }
 

@@ -77,8 +77,8 @@ public:
     bool isFinite() const { return mExtent == EXTENT_FINITE; }
     bool isInfinite() const { return mExtent == EXTENT_INFINITE; }
 
-    // Computed from the stored corners whatever the extent kind.
-    Vector3 getCorner(CornerEnum corner) const;
+    // Corner 0 to 7 (a CornerEnum), computed from the stored corners whatever the extent kind.
+    Vector3 getCorner(int corner) const;
     // Refills the box's own array; the pointer stays valid for the life of the box. Not safe to call
     // concurrently on one box.
     const Vector3* getAllCorners() const;

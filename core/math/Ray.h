@@ -26,7 +26,6 @@ public:
     const Vector3& getDirection() const { return mDirection; }
     void setDirection(const Vector3& direction) { mDirection = direction; }
     Vector3 getPoint(double t) const { return mOrigin + mDirection * t; }
-    Vector3 operator*(double t) const { return getPoint(t); }
 
     // Each gives (hit, distance along the ray).
     std::pair<bool, double> intersects(const Plane& plane) const;

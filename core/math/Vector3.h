@@ -137,8 +137,6 @@ inline constexpr Vector3 Vector3::NEGATIVE_UNIT_Y{0.0, -1.0, 0.0};
 inline constexpr Vector3 Vector3::NEGATIVE_UNIT_Z{0.0, 0.0, -1.0};
 inline constexpr Vector3 Vector3::UNIT_SCALE{1.0, 1.0, 1.0};
 
-inline Vector3 operator*(double s, const Vector3& v) { return Vector3(s * v.x, s * v.y, s * v.z); }
-
 // Writes "Vector3(x, y, z)" in the stream's current number format.
 std::ostream& operator<<(std::ostream& o, const Vector3& v);
 

@@ -65,7 +65,7 @@ TEST(AxisAlignedBox, CornerOrder)
     const Vector3* corners = box.getAllCorners();
     for (int i = 0; i < 8; ++i) {
         EXPECT_EQ(corners[i], expected[i]) << i;
-        EXPECT_EQ(box.getCorner(static_cast<AxisAlignedBox::CornerEnum>(i)), expected[i]) << i;
+        EXPECT_EQ(box.getCorner(i), expected[i]) << i;
     }
     // Refilled in place on every call.
     AxisAlignedBox moving(box);
