@@ -169,65 +169,60 @@ double Matrix4::determinant() const
            m[0][2] * minor3(*this, 1, 2, 3, 0, 1, 3) - m[0][3] * minor3(*this, 1, 2, 3, 0, 1, 2);
 }
 
+namespace {
+
+// Two doubles in one SSE register (GCC vector extension); each lane does exactly the scalar
+// operations, so results are bit for bit those of the plain expressions.
+typedef double Pair __attribute__((vector_size(16)));
+
+Pair splat(double x) { return Pair{x, x}; }
+
+}  // namespace
+
 Matrix4 Matrix4::inverse() const
 {
-    const double m00 = m[0][0], m01 = m[0][1], m02 = m[0][2], m03 = m[0][3];
-    const double m10 = m[1][0], m11 = m[1][1], m12 = m[1][2], m13 = m[1][3];
-    const double m20 = m[2][0], m21 = m[2][1], m22 = m[2][2], m23 = m[2][3];
-    const double m30 = m[3][0], m31 = m[3][1], m32 = m[3][2], m33 = m[3][3];
+    const double* r0 = m[0];
+    const double* r1 = m[1];
+    const double* r2 = m[2];
+    const double* r3 = m[3];
 
-    // 2x2 determinants of rows 2 and 3, shared by the cofactors of rows 0 and 1.
-    double v0 = m20 * m31 - m21 * m30;
-    double v1 = m20 * m32 - m22 * m30;
-    double v2 = m20 * m33 - m23 * m30;
-    double v3 = m21 * m32 - m22 * m31;
-    double v4 = m21 * m33 - m23 * m31;
-    double v5 = m22 * m33 - m23 * m32;
+    // 2x2 determinants of rows 2 and 3; they give the cofactors of rows 1 and 0, computed side by
+    // side in the two lanes (row 1 in lane 0, row 0 in lane 1).
+    const double v0 = r2[0] * r3[1] - r2[1] * r3[0];
+    const double v1 = r2[0] * r3[2] - r2[2] * r3[0];
+    const double v2 = r2[0] * r3[3] - r2[3] * r3[0];
+    const double v3 = r2[1] * r3[2] - r2[2] * r3[1];
+    const double v4 = r2[1] * r3[3] - r2[3] * r3[1];
+    const double v5 = r2[2] * r3[3] - r2[3] * r3[2];
+    const Pair x0{r1[0], r0[0]}, x1{r1[1], r0[1]}, x2{r1[2], r0[2]}, x3{r1[3], r0[3]};
+    const Pair c0 = splat(v5) * x1 - splat(v4) * x2 + splat(v3) * x3;
+    const Pair c1 = splat(v5) * x0 - splat(v2) * x2 + splat(v1) * x3;
+    const Pair c2 = splat(v4) * x0 - splat(v2) * x1 + splat(v0) * x3;
+    const Pair c3 = splat(v3) * x0 - splat(v1) * x1 + splat(v0) * x2;
 
-    const double t00 = +(v5 * m11 - v4 * m12 + v3 * m13);
-    const double t10 = -(v5 * m10 - v2 * m12 + v1 * m13);
-    const double t20 = +(v4 * m10 - v2 * m11 + v0 * m13);
-    const double t30 = -(v3 * m10 - v1 * m11 + v0 * m12);
+    // The first column of the adjugate, and with it the determinant by row 0.
+    const double t00 = c0[0], t10 = -c1[0], t20 = c2[0], t30 = -c3[0];
+    const double invDet = 1.0 / (t00 * r0[0] + t10 * r0[1] + t20 * r0[2] + t30 * r0[3]);
 
-    const double invDet = 1.0 / (t00 * m00 + t10 * m01 + t20 * m02 + t30 * m03);
+    // 2x2 determinants of rows 1 and 3 (lane 0) and rows 1 and 2 (lane 1), for the cofactors of
+    // rows 2 and 3.
+    const Pair y0{r3[0], r2[0]}, y1{r3[1], r2[1]}, y2{r3[2], r2[2]}, y3{r3[3], r2[3]};
+    const Pair w0 = splat(r1[0]) * y1 - splat(r1[1]) * y0;
+    const Pair w1 = splat(r1[0]) * y2 - splat(r1[2]) * y0;
+    const Pair w2 = splat(r1[0]) * y3 - splat(r1[3]) * y0;
+    const Pair w3 = splat(r1[1]) * y2 - splat(r1[2]) * y1;
+    const Pair w4 = splat(r1[1]) * y3 - splat(r1[3]) * y1;
+    const Pair w5 = splat(r1[2]) * y3 - splat(r1[3]) * y2;
+    const Pair e0 = w5 * splat(r0[1]) - w4 * splat(r0[2]) + w3 * splat(r0[3]);
+    const Pair e1 = w5 * splat(r0[0]) - w2 * splat(r0[2]) + w1 * splat(r0[3]);
+    const Pair e2 = w4 * splat(r0[0]) - w2 * splat(r0[1]) + w0 * splat(r0[3]);
+    const Pair e3 = w3 * splat(r0[0]) - w1 * splat(r0[1]) + w0 * splat(r0[2]);
 
-    const double d00 = t00 * invDet;
-    const double d10 = t10 * invDet;
-    const double d20 = t20 * invDet;
-    const double d30 = t30 * invDet;
-
-    const double d01 = -(v5 * m01 - v4 * m02 + v3 * m03) * invDet;
-    const double d11 = +(v5 * m00 - v2 * m02 + v1 * m03) * invDet;
-    const double d21 = -(v4 * m00 - v2 * m01 + v0 * m03) * invDet;
-    const double d31 = +(v3 * m00 - v1 * m01 + v0 * m02) * invDet;
-
-    // Rows 1 and 3.
-    v0 = m10 * m31 - m11 * m30;
-    v1 = m10 * m32 - m12 * m30;
-    v2 = m10 * m33 - m13 * m30;
-    v3 = m11 * m32 - m12 * m31;
-    v4 = m11 * m33 - m13 * m31;
-    v5 = m12 * m33 - m13 * m32;
-
-    const double d02 = +(v5 * m01 - v4 * m02 + v3 * m03) * invDet;
-    const double d12 = -(v5 * m00 - v2 * m02 + v1 * m03) * invDet;
-    const double d22 = +(v4 * m00 - v2 * m01 + v0 * m03) * invDet;
-    const double d32 = -(v3 * m00 - v1 * m01 + v0 * m02) * invDet;
-
-    // Rows 1 and 2.
-    v0 = m21 * m10 - m20 * m11;
-    v1 = m22 * m10 - m20 * m12;
-    v2 = m23 * m10 - m20 * m13;
-    v3 = m22 * m11 - m21 * m12;
-    v4 = m23 * m11 - m21 * m13;
-    v5 = m23 * m12 - m22 * m13;
-
-    const double d03 = -(v5 * m01 - v4 * m02 + v3 * m03) * invDet;
-    const double d13 = +(v5 * m00 - v2 * m02 + v1 * m03) * invDet;
-    const double d23 = -(v4 * m00 - v2 * m01 + v0 * m03) * invDet;
-    const double d33 = +(v3 * m00 - v1 * m01 + v0 * m02) * invDet;
-
-    return Matrix4(d00, d01, d02, d03, d10, d11, d12, d13, d20, d21, d22, d23, d30, d31, d32, d33);
+    // No test for a zero determinant: a singular matrix gives non-finite elements.
+    return Matrix4(t00 * invDet, -c0[1] * invDet, e0[0] * invDet, -e0[1] * invDet,
+                   t10 * invDet, c1[1] * invDet, -e1[0] * invDet, e1[1] * invDet,
+                   t20 * invDet, -c2[1] * invDet, e2[0] * invDet, -e2[1] * invDet,
+                   t30 * invDet, c3[1] * invDet, -e3[0] * invDet, e3[1] * invDet);
 }
 
 Matrix4 Matrix4::inverseAffine() const
