@@ -198,17 +198,18 @@ VTopoShape* VBrepTools::MakeSphere(const VMath::Vector3& centre, double radius)
 
 VTopoShape* VBrepTools::MakeShell(const std::list<VTopoShape*>& shapes)
 {
-    return MakeNode([&] {
+    // Not through MakeNode: a list without faces gives an empty shell, not null.
+    TopoDS_Shell shell;
+    const bool ran = CallKernel([&] {
         BRepPrim_Builder builder;
-        TopoDS_Shell shell;
         builder.MakeShell(shell);
         for (VTopoShape* node : shapes) {
             const TopoDS_Shape* shape = InputShape(node);
             if (shape && shape->ShapeType() == TopAbs_FACE)
                 builder.AddShellFace(shell, TopoDS::Face(*shape));
         }
-        return TopoDS_Shape(shell);
     });
+    return ran ? Convert(shell) : nullptr;
 }
 
 VTopoShape* VBrepTools::MakeSolid(const std::list<VTopoShape*>& shapes)

@@ -6,6 +6,7 @@
 #include "geom/VBrepTools.h"
 #include "geom/VTopoShape.h"
 #include "geom/platform/VKernelCall.h"
+#include "geom/platform/VShapeCheck.h"
 
 #include <TopoDS_Shape.hxx>
 #include <gp_Dir.hxx>
@@ -26,12 +27,13 @@ inline const TopoDS_Shape* InputShape(const VTopoShape* node)
 }
 
 // Runs a kernel computation that returns a shape and wraps its result in a new node. Null when the
-// computation raised or faulted, or gave an empty shape.
+// computation raised or faulted, or gave an empty shape or a container with nothing in it (the sweep
+// or transform of an empty compound): an operation that makes nothing has failed.
 template <class Fn>
 VTopoShape* MakeNode(Fn&& fn)
 {
     TopoDS_Shape result;
-    if (!CallKernel([&] { result = fn(); }))
+    if (!CallKernel([&] { result = fn(); }) || HoldsNothing(result))
         return nullptr;
     return VBrepTools::Convert(result);
 }

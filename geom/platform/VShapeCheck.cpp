@@ -7,19 +7,22 @@
 #include <BRepGProp.hxx>
 #include <GProp_GProps.hxx>
 #include <TopExp_Explorer.hxx>
-#include <TopoDS_Iterator.hxx>
 #include <TopoDS_Shape.hxx>
 
 namespace Ostrel {
 
-namespace {
-
-bool holdsSubShapes(const TopoDS_Shape& shape)
+bool HoldsNothing(const TopoDS_Shape& shape)
 {
-    return shape.ShapeType() == TopAbs_VERTEX || TopoDS_Iterator(shape).More();
+    if (shape.IsNull())
+        return true;
+    const TopAbs_ShapeEnum kind = shape.ShapeType();
+    if (kind == TopAbs_FACE || kind == TopAbs_EDGE || kind == TopAbs_VERTEX)
+        return false;
+    for (TopAbs_ShapeEnum part : {TopAbs_FACE, TopAbs_EDGE, TopAbs_VERTEX})
+        if (TopExp_Explorer(shape, part).More())
+            return false;
+    return true;
 }
-
-}  // namespace
 
 bool IsSoundResult(const TopoDS_Shape& shape)
 {
@@ -27,7 +30,7 @@ bool IsSoundResult(const TopoDS_Shape& shape)
         return false;
     bool sound = false;
     bool ran = CallKernel([&] {
-        if (!holdsSubShapes(shape) || !BRepCheck_Analyzer(shape).IsValid())
+        if (HoldsNothing(shape) || !BRepCheck_Analyzer(shape).IsValid())
             return;
         if (TopExp_Explorer(shape, TopAbs_SOLID).More()) {
             // Only closed shells count: an open one would make the volume meaningless.

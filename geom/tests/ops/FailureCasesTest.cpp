@@ -1,6 +1,9 @@
 // Every operation gives null (or false), never an exception, for input the kernel cannot use.
 #include "OpsTestUtil.h"
 
+#include "core/math/Matrix4.h"
+#include "core/math/Quaternion.h"
+#include "core/math/Radian.h"
 #include "geom/VBrepTools.h"
 #include "geom/VBrepTools3d.h"
 #include "geom/VCurveTools.h"
@@ -9,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <csignal>
 #include <functional>
 #include <string>
@@ -92,6 +96,38 @@ TEST(FailureCases, GiveNullWithoutThrowing)
         {"cylinder of zero radius",
          [] { return VBrepTools3d::MakeCylinder(Vector3::ZERO, Vector3::UNIT_Z, 0, 1, 360); }},
         {"cone of zero height", [] { return VBrepTools3d::MakeCone(Vector3::ZERO, Vector3::UNIT_Z, 1, 0, 0.5, 360); }},
+    };
+    for (const FailureCase& c : cases) {
+        VTopoShape* result = nullptr;
+        EXPECT_NO_THROW(result = c.run()) << c.name;
+        EXPECT_EQ(result, nullptr) << c.name;
+        delete result;
+    }
+}
+
+// A node of an empty compound (an empty .brep file reads as one) is not null, but whatever is made
+// from it holds nothing: that is a failure, not an empty success.
+TEST(FailureCases, OperationsThatMakeNothingGiveNull)
+{
+    Node empty(VBrepTools::MakeCompound({}));
+    ASSERT_TRUE(empty);
+    VTopoShape* e = empty.get();
+    Node box = Box();
+    VTopoShape* b = box.get();
+    VMath::Quaternion quarter;
+    quarter.FromAngleAxis(VMath::Radian(M_PI / 2), Vector3::UNIT_Z);
+    const VMath::Matrix4 translation(1, 0, 0, 5, 0, 1, 0, 6, 0, 0, 1, 7, 0, 0, 0, 1);
+    const std::vector<FailureCase> cases = {
+        {"extrusion", [&] { return VBrepTools::Extrude(e, 5, Vector3::UNIT_Z); }},
+        {"revolution", [&] { return VBrepTools::Revol(e, Vector3::ZERO, Vector3::UNIT_Z, 1.0); }},
+        {"mirror", [&] { return VBrepTools::MakeMirror(e, Vector3::ZERO, Vector3::UNIT_Z); }},
+        {"scale", [&] { return VBrepTools::Scale(e, Vector3::ZERO, 2.0); }},
+        {"rotation", [&] { return VBrepTools::Rotation(e, quarter); }},
+        {"translation", [&] { return VBrepTools::Translate(e, Vector3::UNIT_X); }},
+        {"matrix", [&] { return VBrepTools::Transform(e, translation); }},
+        {"fuse", [&] { return VBrepTools::Boolean(e, e, BOOLEAN_FUSE); }},
+        {"common with a box", [&] { return VBrepTools::Boolean(e, b, BOOLEAN_COMMON); }},
+        {"solid", [&] { return VBrepTools::MakeSolid({e}); }},
     };
     for (const FailureCase& c : cases) {
         VTopoShape* result = nullptr;
