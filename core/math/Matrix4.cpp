@@ -2,10 +2,13 @@
 #include "core/math/Matrix4.h"
 
 #include "core/math/Plane.h"
+#include "core/math/SimdPair.h"
 
 #include <ostream>
 
 namespace VMath {
+
+using namespace SimdPair;
 
 namespace {
 
@@ -168,16 +171,6 @@ double Matrix4::determinant() const
     return m[0][0] * minor3(*this, 1, 2, 3, 1, 2, 3) - m[0][1] * minor3(*this, 1, 2, 3, 0, 2, 3) +
            m[0][2] * minor3(*this, 1, 2, 3, 0, 1, 3) - m[0][3] * minor3(*this, 1, 2, 3, 0, 1, 2);
 }
-
-namespace {
-
-// Two doubles in one SSE register (GCC vector extension); each lane does exactly the scalar
-// operations, so results are bit for bit those of the plain expressions.
-typedef double Pair __attribute__((vector_size(16)));
-
-Pair splat(double x) { return Pair{x, x}; }
-
-}  // namespace
 
 Matrix4 Matrix4::inverse() const
 {

@@ -5,6 +5,7 @@
 
 #include "core/math/Matrix3.h"
 #include "core/math/Quaternion.h"
+#include "core/math/SimdPair.h"
 #include "core/math/Vector3.h"
 #include "core/math/Vector4.h"
 
@@ -36,11 +37,18 @@ public:
 
     Matrix4 concatenate(const Matrix4& m2) const
     {
+        using namespace SimdPair;
+        // Row i of the product: the rows of m2 weighted by row i of this, two columns per lane pair.
+        const Pair b0l = load(m2.m[0]), b0h = load(m2.m[0] + 2);
+        const Pair b1l = load(m2.m[1]), b1h = load(m2.m[1] + 2);
+        const Pair b2l = load(m2.m[2]), b2h = load(m2.m[2] + 2);
+        const Pair b3l = load(m2.m[3]), b3h = load(m2.m[3] + 2);
         Matrix4 r;
-        for (size_t i = 0; i < 4; ++i)
-            for (size_t j = 0; j < 4; ++j)
-                r.m[i][j] = m[i][0] * m2.m[0][j] + m[i][1] * m2.m[1][j] + m[i][2] * m2.m[2][j] +
-                            m[i][3] * m2.m[3][j];
+        for (size_t i = 0; i < 4; ++i) {
+            const Pair a0 = splat(m[i][0]), a1 = splat(m[i][1]), a2 = splat(m[i][2]), a3 = splat(m[i][3]);
+            store(r.m[i], a0 * b0l + a1 * b1l + a2 * b2l + a3 * b3l);
+            store(r.m[i] + 2, a0 * b0h + a1 * b1h + a2 * b2h + a3 * b3h);
+        }
         return r;
     }
     Matrix4 operator*(const Matrix4& m2) const { return concatenate(m2); }

@@ -89,6 +89,17 @@ TEST(Matrix4, ProductAppliesRightOperandFirst)
     expectNear(kGeneral.concatenateAffine(t), Matrix4(2, 0.5, -1, 23, 0.25, 3, 0.5, 0.5, -0.5, 1, 4, -4, 0, 0, 0, 1));
 }
 
+TEST(Matrix4, ProductMatchesPlainSumsExactly)
+{
+    // The product runs two columns per SSE register; it must round exactly as the plain sums do.
+    const Matrix4 b(0.3, -1.7, 2.2, 0.1, 1e-3, 5.5, -0.25, 7, 3.3, 0.6, -2, 1.25, -0.4, 0.9, 1.1, 2);
+    const Matrix4 p = kGeneral * b;
+    for (int i = 0; i < 4; ++i)
+        for (int j = 0; j < 4; ++j)
+            EXPECT_EQ(p[i][j], kGeneral[i][0] * b[0][j] + kGeneral[i][1] * b[1][j] +
+                                   kGeneral[i][2] * b[2][j] + kGeneral[i][3] * b[3][j]);
+}
+
 TEST(Matrix4, ConstructionFromRotation)
 {
     EXPECT_EQ(Matrix4(Quaternion::IDENTITY), Matrix4::IDENTITY);
