@@ -26,7 +26,14 @@ uint32_t pack(float first, float second, float third, float fourth)
            channelByte(fourth);
 }
 
-float byteAt(uint32_t value, int shift) { return static_cast<float>((value >> shift) & 0xFFu) / 255.0f; }
+// The reverse of pack: the four bytes from the most significant down, each divided by 255.
+void unpack(uint32_t value, float& first, float& second, float& third, float& fourth)
+{
+    first = static_cast<float>((value >> 24) & 0xFFu) / 255.0f;
+    second = static_cast<float>((value >> 16) & 0xFFu) / 255.0f;
+    third = static_cast<float>((value >> 8) & 0xFFu) / 255.0f;
+    fourth = static_cast<float>(value & 0xFFu) / 255.0f;
+}
 
 }  // namespace
 
@@ -35,37 +42,10 @@ uint32_t ColourValue::getAsARGB() const { return pack(a, r, g, b); }
 uint32_t ColourValue::getAsBGRA() const { return pack(b, g, r, a); }
 uint32_t ColourValue::getAsABGR() const { return pack(a, b, g, r); }
 
-void ColourValue::setAsRGBA(uint32_t value)
-{
-    r = byteAt(value, 24);
-    g = byteAt(value, 16);
-    b = byteAt(value, 8);
-    a = byteAt(value, 0);
-}
-
-void ColourValue::setAsARGB(uint32_t value)
-{
-    a = byteAt(value, 24);
-    r = byteAt(value, 16);
-    g = byteAt(value, 8);
-    b = byteAt(value, 0);
-}
-
-void ColourValue::setAsBGRA(uint32_t value)
-{
-    b = byteAt(value, 24);
-    g = byteAt(value, 16);
-    r = byteAt(value, 8);
-    a = byteAt(value, 0);
-}
-
-void ColourValue::setAsABGR(uint32_t value)
-{
-    a = byteAt(value, 24);
-    b = byteAt(value, 16);
-    g = byteAt(value, 8);
-    r = byteAt(value, 0);
-}
+void ColourValue::setAsRGBA(uint32_t value) { unpack(value, r, g, b, a); }
+void ColourValue::setAsARGB(uint32_t value) { unpack(value, a, r, g, b); }
+void ColourValue::setAsBGRA(uint32_t value) { unpack(value, b, g, r, a); }
+void ColourValue::setAsABGR(uint32_t value) { unpack(value, a, b, g, r); }
 
 void ColourValue::saturate()
 {

@@ -61,6 +61,40 @@ Matrix3 gramSchmidt(const Matrix3& source)
     return q;
 }
 
+// Givens rotations on rows (left) or columns (right) of A that keep the original matrix equal to
+// L * A * R; A may be null when only the factors are to turn.
+void rotateRows(Matrix3* A, Matrix3& L, size_t i, size_t j, double c, double s)
+{
+    if (A) {
+        for (size_t col = 0; col < 3; ++col) {
+            const double ai = (*A)[i][col], aj = (*A)[j][col];
+            (*A)[i][col] = c * ai - s * aj;
+            (*A)[j][col] = s * ai + c * aj;
+        }
+    }
+    for (size_t row = 0; row < 3; ++row) {
+        const double li = L[row][i], lj = L[row][j];
+        L[row][i] = c * li - s * lj;
+        L[row][j] = s * li + c * lj;
+    }
+}
+
+void rotateColumns(Matrix3* A, Matrix3& R, size_t i, size_t j, double c, double s)
+{
+    if (A) {
+        for (size_t row = 0; row < 3; ++row) {
+            const double ai = (*A)[row][i], aj = (*A)[row][j];
+            (*A)[row][i] = c * ai - s * aj;
+            (*A)[row][j] = s * ai + c * aj;
+        }
+    }
+    for (size_t col = 0; col < 3; ++col) {
+        const double ri = R[i][col], rj = R[j][col];
+        R[i][col] = c * ri - s * rj;
+        R[j][col] = s * ri + c * rj;
+    }
+}
+
 // Diagonalises the 2x2 block of the bidiagonal A at rows and columns i, i + 1 in closed form,
 // rotating columns i, i + 1 of L and rows i, i + 1 of R; returns the two diagonal values.
 std::pair<double, double> diagonaliseBlock(const Matrix3& A, Matrix3& L, Matrix3& R, size_t i)
@@ -87,47 +121,9 @@ std::pair<double, double> diagonaliseBlock(const Matrix3& A, Matrix3& L, Matrix3
         c2 = std::cos(theta);
         s2 = std::sin(theta);
     }
-    for (size_t row = 0; row < 3; ++row) {
-        const double li = L[row][i], lj = L[row][j];
-        L[row][i] = c1 * li - s1 * lj;
-        L[row][j] = s1 * li + c1 * lj;
-    }
-    for (size_t col = 0; col < 3; ++col) {
-        const double ri = R[i][col], rj = R[j][col];
-        R[i][col] = c2 * ri - s2 * rj;
-        R[j][col] = c2 * rj + s2 * ri;
-    }
+    rotateRows(nullptr, L, i, j, c1, s1);
+    rotateColumns(nullptr, R, i, j, c2, s2);
     return {c2 * c1 * p - s2 * (c1 * q - s1 * r), c2 * (s1 * q + c1 * r) + s2 * s1 * p};
-}
-
-// Givens rotations on rows (left) or columns (right) of A that keep the original matrix equal to
-// L * A * R.
-void rotateRows(Matrix3& A, Matrix3& L, size_t i, size_t j, double c, double s)
-{
-    for (size_t col = 0; col < 3; ++col) {
-        const double ai = A[i][col], aj = A[j][col];
-        A[i][col] = c * ai - s * aj;
-        A[j][col] = s * ai + c * aj;
-    }
-    for (size_t row = 0; row < 3; ++row) {
-        const double li = L[row][i], lj = L[row][j];
-        L[row][i] = c * li - s * lj;
-        L[row][j] = s * li + c * lj;
-    }
-}
-
-void rotateColumns(Matrix3& A, Matrix3& R, size_t i, size_t j, double c, double s)
-{
-    for (size_t row = 0; row < 3; ++row) {
-        const double ai = A[row][i], aj = A[row][j];
-        A[row][i] = c * ai - s * aj;
-        A[row][j] = s * ai + c * aj;
-    }
-    for (size_t col = 0; col < 3; ++col) {
-        const double ri = R[i][col], rj = R[j][col];
-        R[i][col] = c * ri - s * rj;
-        R[j][col] = s * ri + c * rj;
-    }
 }
 
 // The implicit-shift step makes no progress across a zero on the diagonal of the bidiagonal A (a
@@ -150,27 +146,27 @@ bool deflateZeroDiagonal(Matrix3& A, Matrix3& L, Matrix3& R)
     if (std::fabs(A[0][0]) <= tiny) {
         A[0][0] = 0.0;
         if (unitPair(A[1][1], A[0][1], c, s))
-            rotateRows(A, L, 0, 1, c, s);  // clears A01, moves its weight into A02
+            rotateRows(&A, L, 0, 1, c, s);  // clears A01, moves its weight into A02
         A[0][1] = 0.0;
         if (unitPair(A[2][2], A[0][2], c, s))
-            rotateRows(A, L, 0, 2, c, s);  // clears A02
+            rotateRows(&A, L, 0, 2, c, s);  // clears A02
         A[0][2] = 0.0;
         return true;
     }
     if (std::fabs(A[1][1]) <= tiny) {
         A[1][1] = 0.0;
         if (unitPair(A[2][2], A[1][2], c, s))
-            rotateRows(A, L, 1, 2, c, s);  // clears A12
+            rotateRows(&A, L, 1, 2, c, s);  // clears A12
         A[1][2] = 0.0;
         return true;
     }
     if (std::fabs(A[2][2]) <= tiny) {
         A[2][2] = 0.0;
         if (unitPair(A[1][1], -A[1][2], c, s))
-            rotateColumns(A, R, 1, 2, c, s);  // clears A12, moves weight into A02
+            rotateColumns(&A, R, 1, 2, c, s);  // clears A12, moves weight into A02
         A[1][2] = 0.0;
         if (unitPair(A[0][0], -A[0][2], c, s))
-            rotateColumns(A, R, 0, 2, c, s);  // clears A02
+            rotateColumns(&A, R, 0, 2, c, s);  // clears A02
         A[0][2] = 0.0;
         return true;
     }
@@ -431,41 +427,19 @@ void Matrix3::GolubKahanStep(Matrix3& A, Matrix3& L, Matrix3& R)
     const double root2 = 0.5 * (trace - discr);
     const double shift = std::fabs(root1 - t22) <= std::fabs(root2 - t22) ? root1 : root2;
 
-    // Rotates columns i, j of A by (c, s) and the matching rows of R.
+    // The rotation (c, s) = (-y, z) / |(y, z)| annihilates z against y; nothing to do for a zero
+    // pair (a zero diagonal must not turn into NaN).
     auto rotateRight = [&](size_t i, size_t j, double y, double z) {
         if (y == 0.0 && z == 0.0)
-            return;  // nothing to annihilate; a zero diagonal must not turn into NaN
+            return;
         const double invLength = Math::InvSqrt(y * y + z * z);
-        const double sn = z * invLength;
-        const double cs = -y * invLength;
-        for (size_t row = 0; row < 3; ++row) {
-            const double a0 = A[row][i], a1 = A[row][j];
-            A[row][i] = cs * a0 - sn * a1;
-            A[row][j] = sn * a0 + cs * a1;
-        }
-        for (size_t col = 0; col < 3; ++col) {
-            const double r0 = R[i][col], r1 = R[j][col];
-            R[i][col] = cs * r0 - sn * r1;
-            R[j][col] = sn * r0 + cs * r1;
-        }
+        rotateColumns(&A, R, i, j, -y * invLength, z * invLength);
     };
-    // Rotates rows i, j of A and the matching columns of L.
     auto rotateLeft = [&](size_t i, size_t j, double y, double z) {
         if (y == 0.0 && z == 0.0)
             return;
         const double invLength = Math::InvSqrt(y * y + z * z);
-        const double sn = z * invLength;
-        const double cs = -y * invLength;
-        for (size_t col = 0; col < 3; ++col) {
-            const double a0 = A[i][col], a1 = A[j][col];
-            A[i][col] = cs * a0 - sn * a1;
-            A[j][col] = sn * a0 + cs * a1;
-        }
-        for (size_t row = 0; row < 3; ++row) {
-            const double l0 = L[row][i], l1 = L[row][j];
-            L[row][i] = cs * l0 - sn * l1;
-            L[row][j] = sn * l0 + cs * l1;
-        }
+        rotateRows(&A, L, i, j, -y * invLength, z * invLength);
     };
 
     // Chase the bulge down the bidiagonal.
