@@ -40,7 +40,7 @@ VTopoShape* Operand(const std::list<VTopoShape*>& shapes, std::unique_ptr<VTopoS
 
 VBooleanMethod::VBooleanMethod()
 {
-    AddBoundParameter(*this, m_cached.operation, Boolean::Method);
+    AddBound(m_cached.operation, Boolean::Method);
 }
 
 void VBooleanMethod::Dump(VmDumpContext& ctx) const

@@ -13,9 +13,9 @@ namespace Ostrel {
 
 VBoxSource::VBoxSource()
 {
-    AddBoundParameter(*this, VMath::Vector3(0.0, 0.0, 0.0), Box::Start);
-    AddBoundParameter(*this, VMath::Vector3(0.0, 0.0, 1.0), Box::Direction);
-    AddBoundParameter(*this, VMath::Vector3(1.0, 1.0, 1.0), Box::Size);
+    AddBound(VMath::Vector3(0.0, 0.0, 0.0), Box::Start);
+    AddBound(VMath::Vector3(0.0, 0.0, 1.0), Box::Direction);
+    AddBound(VMath::Vector3(1.0, 1.0, 1.0), Box::Size);
 }
 
 bool VBoxSource::OnChangeParameter(const VrParameterItem& item)

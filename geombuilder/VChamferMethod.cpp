@@ -13,8 +13,8 @@ namespace Ostrel {
 
 VChamferMethod::VChamferMethod()
 {
-    AddBoundParameter(*this, m_cached.distance1, Chamfer::Dis1);
-    AddBoundParameter(*this, m_cached.distance2, Chamfer::Dis2);
+    AddBound(m_cached.distance1, Chamfer::Dis1);
+    AddBound(m_cached.distance2, Chamfer::Dis2);
 }
 
 bool VChamferMethod::OnChangeParameter(const VrParameterItem& item)

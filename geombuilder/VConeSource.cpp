@@ -13,12 +13,12 @@ namespace Ostrel {
 
 VConeSource::VConeSource()
 {
-    AddBoundParameter(*this, VMath::Vector3(0.0, 0.0, 0.0), Cone::Center);
-    AddBoundParameter(*this, VMath::Vector3(0.0, 0.0, 1.0), Cone::Direction);
-    AddBoundParameter(*this, 1.0, Cone::Radius);
-    AddBoundParameter(*this, 1.0, Cone::Height);
-    AddBoundParameter(*this, 0.0, Cone::RadiusTop);
-    AddBoundParameter(*this, 0.0, Cone::Angle);
+    AddBound(VMath::Vector3(0.0, 0.0, 0.0), Cone::Center);
+    AddBound(VMath::Vector3(0.0, 0.0, 1.0), Cone::Direction);
+    AddBound(1.0, Cone::Radius);
+    AddBound(1.0, Cone::Height);
+    AddBound(0.0, Cone::RadiusTop);
+    AddBound(0.0, Cone::Angle);
 }
 
 bool VConeSource::OnChangeParameter(const VrParameterItem& item)

@@ -13,11 +13,11 @@ namespace Ostrel {
 
 VCylinderSource::VCylinderSource()
 {
-    AddBoundParameter(*this, VMath::Vector3(0.0, 0.0, 0.0), Cylinder::Center);
-    AddBoundParameter(*this, VMath::Vector3(0.0, 0.0, 1.0), Cylinder::Direction);
-    AddBoundParameter(*this, 1.0, Cylinder::Radius);
-    AddBoundParameter(*this, 1.0, Cylinder::Height);
-    AddBoundParameter(*this, 0.0, Cylinder::Angle);
+    AddBound(VMath::Vector3(0.0, 0.0, 0.0), Cylinder::Center);
+    AddBound(VMath::Vector3(0.0, 0.0, 1.0), Cylinder::Direction);
+    AddBound(1.0, Cylinder::Radius);
+    AddBound(1.0, Cylinder::Height);
+    AddBound(0.0, Cylinder::Angle);
 }
 
 bool VCylinderSource::OnChangeParameter(const VrParameterItem& item)

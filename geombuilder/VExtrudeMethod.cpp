@@ -15,9 +15,9 @@ namespace Ostrel {
 
 VExtrudeMethod::VExtrudeMethod()
 {
-    AddBoundParameter(*this, m_cached.height, Extrude::Height);
-    AddBoundParameter(*this, m_cached.direction, Extrude::Direction);
-    AddBoundParameter(*this, static_cast<void*>(nullptr), Extrude::TopoShape);
+    AddBound(m_cached.height, Extrude::Height);
+    AddBound(m_cached.direction, Extrude::Direction);
+    AddBound(static_cast<void*>(nullptr), Extrude::TopoShape);
 }
 
 void VExtrudeMethod::Initialize(double height, const VMath::Vector3& direction)

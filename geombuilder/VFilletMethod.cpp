@@ -13,7 +13,7 @@ namespace Ostrel {
 
 VFilletMethod::VFilletMethod()
 {
-    AddBoundParameter(*this, m_cached.radius, Fillet::Radius);
+    AddBound(m_cached.radius, Fillet::Radius);
 }
 
 bool VFilletMethod::OnChangeParameter(const VrParameterItem& item)

@@ -15,8 +15,8 @@ namespace Ostrel {
 
 VImportBrepSource::VImportBrepSource()
 {
-    AddBoundParameter<std::wstring, VrUrlTrait>(*this, m_cached.path, Import::FileURL);
-    AddBoundParameter<std::wstring, VrStringTrait>(*this, std::wstring(), Import::ImportSource);
+    AddBound<std::wstring, VrUrlTrait>(m_cached.path, Import::FileURL);
+    AddBound<std::wstring, VrStringTrait>(std::wstring(), Import::ImportSource);
 }
 
 void VImportBrepSource::Dump(VmDumpContext& ctx) const

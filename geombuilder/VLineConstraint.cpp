@@ -9,9 +9,9 @@ namespace Ostrel {
 
 VLineConstraint::VLineConstraint()
 {
-    AddBoundParameter(*this, m_cached.start, Line::StartPoint);
-    AddBoundParameter(*this, m_cached.end, Line::EndPoint);
-    AddBoundParameter(*this, 100.0, Line::Length);
+    AddBound(m_cached.start, Line::StartPoint);
+    AddBound(m_cached.end, Line::EndPoint);
+    AddBound(100.0, Line::Length);
 }
 
 bool VLineConstraint::OnChangeParameter(const VrParameterItem& item)

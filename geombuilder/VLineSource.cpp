@@ -12,9 +12,9 @@ namespace Ostrel {
 
 VLineSource::VLineSource()
 {
-    AddBoundParameter(*this, m_cached.start, Line::StartPoint);
-    AddBoundParameter(*this, m_cached.end, Line::EndPoint);
-    AddBoundParameter(*this, 100.0, Line::Length);
+    AddBound(m_cached.start, Line::StartPoint);
+    AddBound(m_cached.end, Line::EndPoint);
+    AddBound(100.0, Line::Length);
 }
 
 void VLineSource::Initialize(const VMath::Vector3& start, const VMath::Vector3& end)

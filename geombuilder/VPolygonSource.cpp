@@ -13,8 +13,8 @@ namespace Ostrel {
 
 VPolygonSource::VPolygonSource()
 {
-    AddBoundParameter(*this, m_cached.points, Polygon::Vertics);
-    AddBoundParameter(*this, m_cached.filled, Polygon::Filled);
+    AddBound(m_cached.points, Polygon::Vertics);
+    AddBound(m_cached.filled, Polygon::Filled);
 }
 
 void VPolygonSource::Dump(VmDumpContext& ctx) const

@@ -15,7 +15,7 @@ namespace Ostrel {
 
 VPolylineSource::VPolylineSource()
 {
-    AddBoundParameter(*this, m_cached.points, Polyline::Vertics);
+    AddBound(m_cached.points, Polyline::Vertics);
 }
 
 void VPolylineSource::Dump(VmDumpContext& ctx) const

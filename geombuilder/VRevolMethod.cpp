@@ -14,9 +14,9 @@ namespace Ostrel {
 
 VRevolMethod::VRevolMethod()
 {
-    AddBoundParameter(*this, m_cached.position, Revol::Position);
-    AddBoundParameter(*this, m_cached.direction, Revol::Direction);
-    AddBoundParameter(*this, m_cached.angle, Revol::Angle);
+    AddBound(m_cached.position, Revol::Position);
+    AddBound(m_cached.direction, Revol::Direction);
+    AddBound(m_cached.angle, Revol::Angle);
 }
 
 void VRevolMethod::Initialize(double angle, const VMath::Vector3& position, const VMath::Vector3& direction)

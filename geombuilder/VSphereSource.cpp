@@ -18,8 +18,8 @@ const double kGripRadius = 2.0;
 
 VSphereSource::VSphereSource()
 {
-    AddBoundParameter(*this, VMath::Vector3(0.0, 0.0, 0.0), Sphere::Center);
-    AddBoundParameter(*this, kGripRadius, Sphere::Radius);
+    AddBound(VMath::Vector3(0.0, 0.0, 0.0), Sphere::Center);
+    AddBound(kGripRadius, Sphere::Radius);
 }
 
 bool VSphereSource::OnChangeParameter(const VrParameterItem& item)

@@ -15,7 +15,7 @@ namespace Ostrel {
 
 VSplineSource::VSplineSource()
 {
-    AddBoundParameter(*this, m_cached.points, Spline::Vertics);
+    AddBound(m_cached.points, Spline::Vertics);
 }
 
 void VSplineSource::Dump(VmDumpContext& ctx) const

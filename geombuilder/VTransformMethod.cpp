@@ -35,9 +35,9 @@ VMath::Matrix4 Placement(const VTransformCache& placement)
 
 VTransformMethod::VTransformMethod()
 {
-    AddBoundParameter(*this, m_cached.translate, Transform::Translate);
-    AddBoundParameter(*this, m_cached.scale, Transform::Scale);
-    AddBoundParameter(*this, m_cached.rotation, Transform::Rotation);
+    AddBound(m_cached.translate, Transform::Translate);
+    AddBound(m_cached.scale, Transform::Scale);
+    AddBound(m_cached.rotation, Transform::Rotation);
 }
 
 bool VTransformMethod::OnChangeParameter(const VrParameterItem& item)

@@ -80,26 +80,34 @@ TEST(Primitives, CylinderStandsOnItsDirection)
     EXPECT_NEAR(box.max.x, 15.0, 1e-7);
 }
 
-// A grip handle follows its entity's point: the binding marks the sphere and the next build moves it.
-TEST(Primitives, SphereFollowsABoundCentre)
+// A grip handle follows its entity's point as the entity builders wire it: the entity's source binds
+// its point to the grip's own centre item, so only the grip's own parameter hears the change. A copy
+// of the grip graph follows the same way.
+TEST(Primitives, GripFollowsTheEntityPointBoundToIt)
 {
     VBuildManager grips;
-    VBuildSource* grip = grips.CreateBuilder(L"VSphereSource");
-    ASSERT_TRUE(grip->Build());
-    EXPECT_NEAR(Volume(Shapes(grip).at(0)), 4.0 / 3.0 * M_PI * 8.0, 1e-6);
-    EXPECT_FALSE(grip->IsModified());
+    grips.CreateBuilder(L"VSphereSource");
+    std::unique_ptr<VBuildSource> copied(grips.Clone());
+    ASSERT_NE(copied, nullptr);
+    for (VBuildManager* graph : {&grips, static_cast<VBuildManager*>(copied.get())}) {
+        SCOPED_TRACE(graph == &grips ? "grip" : "copied grip");
+        VBuildSource* grip = graph->FindBuilder(0);
+        ASSERT_TRUE(grip->Build());
+        EXPECT_NEAR(Volume(Shapes(grip).at(0)), 4.0 / 3.0 * M_PI * 8.0, 1e-6);
+        EXPECT_FALSE(grip->IsModified());
 
-    std::unique_ptr<VrParameterItem> centre(
-        new VrParameterItem(L"Sphere_Center", new VrVector3Value(Vector3(0, 0, 0)), VrParamDef()));
-    grip->BindParameter(Sphere::Center, centre.get());
-    SetItemValue(centre.get(), Vector3(0, 0, 30));
-    EXPECT_TRUE(grip->IsModified());
-    ASSERT_TRUE(grip->Build());
-    ExpectNear(Bounds(Shapes(grip).at(0)).min, Vector3(-2, -2, 28), 1e-6);
+        VBuildManager entity;
+        VBuildSource* line = entity.CreateBuilder(L"VLineSource");
+        line->BindParameter(Line::StartPoint, grip->GetParameter(Sphere::Center));
+        Set(line, Line::StartPoint, Vector3(0, 0, 30));
+        EXPECT_TRUE(grip->IsModified());
+        ASSERT_TRUE(grip->Build());
+        ExpectNear(Bounds(Shapes(grip).at(0)).min, Vector3(-2, -2, 28), 1e-6);
 
-    Set(grip, Sphere::Radius, 10.0);
-    ASSERT_TRUE(grip->Build());
-    EXPECT_NEAR(Volume(Shapes(grip).at(0)), 4.0 / 3.0 * M_PI * 1000.0, 1e-3);
+        Set(grip, Sphere::Radius, 10.0);
+        ASSERT_TRUE(grip->Build());
+        EXPECT_NEAR(Volume(Shapes(grip).at(0)), 4.0 / 3.0 * M_PI * 1000.0, 1e-3);
+    }
 }
 
 }  // namespace
