@@ -9,6 +9,8 @@
 #include "geomex/VBuildResult.h"
 #include "geomex/VParameterNames.h"
 
+#include <cmath>
+
 namespace Ostrel {
 
 VConeSource::VConeSource()
@@ -39,12 +41,17 @@ bool VConeSource::OnChangeParameter(const VrParameterItem& item)
 
 bool VConeSource::doBuild(VBuildResult* result)
 {
-    result->Add(VBrepTools3d::MakeCone(GetParameterValue<VMath::Vector3>(*this, Cone::Center),
-                                       GetParameterValue<VMath::Vector3>(*this, Cone::Direction),
-                                       GetParameterValue<double>(*this, Cone::Radius),
-                                       GetParameterValue<double>(*this, Cone::Height),
-                                       GetParameterValue<double>(*this, Cone::RadiusTop),
-                                       GetParameterValue<double>(*this, Cone::Angle)));
+    const VMath::Vector3& centre = GetParameterValue<VMath::Vector3>(*this, Cone::Center);
+    const VMath::Vector3& direction = GetParameterValue<VMath::Vector3>(*this, Cone::Direction);
+    const double radius = GetParameterValue<double>(*this, Cone::Radius);
+    const double height = GetParameterValue<double>(*this, Cone::Height);
+    const double radiusTop = GetParameterValue<double>(*this, Cone::RadiusTop);
+    const double angle = GetParameterValue<double>(*this, Cone::Angle);
+    VTopoShape* shape = VBrepTools3d::MakeCone(centre, direction, radius, height, radiusTop, angle);
+    // The kernel makes no cone of two equal radii; that frustum is the cylinder.
+    if (!shape && std::fabs(radiusTop - radius) <= 1e-9 * height)
+        shape = VBrepTools3d::MakeCylinder(centre, direction, radius, height, angle);
+    result->Add(shape);
     return result->Size() != 0;
 }
 

@@ -40,7 +40,7 @@ struct TurnCase {
     double volume;
 };
 
-// Angle 0 is the full turn; a top radius of 0 is a pointed cone.
+// Angle 0 is the full turn; a top radius of 0 is a pointed cone, one equal to the base a cylinder.
 TEST(Primitives, CylinderAndConeTurnsAndPoint)
 {
     const double cylinder = M_PI * 4.0 * 5.0;
@@ -51,6 +51,8 @@ TEST(Primitives, CylinderAndConeTurnsAndPoint)
         {L"VConeSource", 0.0, 0.0, cylinder / 3.0},
         {L"VConeSource", 1.0, 0.0, M_PI * 5.0 / 3.0 * (4.0 + 2.0 + 1.0)},
         {L"VConeSource", 0.0, 180.0, cylinder / 6.0},
+        {L"VConeSource", 2.0, 0.0, cylinder},
+        {L"VConeSource", 2.0, 90.0, cylinder / 4.0},
     };
     for (const TurnCase& c : cases) {
         SCOPED_TRACE(vmstring2astring(c.key) + " " + std::to_string(c.angle));
