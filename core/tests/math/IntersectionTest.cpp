@@ -110,6 +110,32 @@ TEST(Ray, AgainstBoxNearestAndSlab)
     EXPECT_TRUE(Math::intersects(ray, kCube, nullptr, nullptr));
 }
 
+TEST(Ray, AgainstBoxWithZeroDirectionComponents)
+{
+    // Each row: a ray with one or two zero direction components, in every order of magnitudes.
+    struct Case { Ray ray; bool hit; double entry; double exit; };
+    const Case cases[] = {
+        {Ray(Vector3(0.5, -5, 0), Vector3(0, 1, 0)), true, 4.0, 6.0},      // only y moves
+        {Ray(Vector3(1.5, -5, 0), Vector3(0, 1, 0)), false, 0, 0},         // beside the box in x
+        {Ray(Vector3(0, 0.5, -5), Vector3(0, 0, 2)), true, 2.0, 3.0},      // only z, scaled
+        {Ray(Vector3(-5, 0, 3), Vector3(1, 0, 0)), false, 0, 0},           // beside the box in z
+        {Ray(Vector3(-5, -5, 0.5), Vector3(1, 1, 0)), true, 4.0, 6.0},     // x and y, z zero
+        {Ray(Vector3(-5, 0.2, -4), Vector3(2, 0, 1)), true, 3.0, 3.0},     // touches an edge
+        {Ray(Vector3(-6, 0.2, -5), Vector3(1, 0, 1)), true, 5.0, 6.0},
+    };
+    for (const Case& c : cases) {
+        double d1 = -1, d2 = -1;
+        EXPECT_EQ(Math::intersects(c.ray, kCube, &d1, &d2), c.hit) << c.ray.getOrigin();
+        const auto nearest = Math::intersects(c.ray, kCube);
+        EXPECT_EQ(nearest.first, c.hit) << c.ray.getOrigin();
+        if (c.hit) {
+            EXPECT_DOUBLE_EQ(d1, c.entry) << c.ray.getOrigin();
+            EXPECT_DOUBLE_EQ(d2, c.exit) << c.ray.getOrigin();
+            EXPECT_DOUBLE_EQ(nearest.second, c.entry) << c.ray.getOrigin();
+        }
+    }
+}
+
 TEST(Ray, AgainstSphere)
 {
     const Sphere sphere(Vector3::ZERO, 2.0);
