@@ -54,14 +54,14 @@ TEST(Arc, EndsWhereAskedEvenForLargeRadii)
     BRepAdaptor_Curve curve(TopoDS::Edge(arc->GetShape()));
     EXPECT_NEAR(curve.Circle().Radius(), 123456.789, 1e-9);
 
-    // A fan of two arcs closed by two radii joins into one wire.
-    Node back(VBrepTools::MakeArc(end, start, centre));
+    // The arc closed by its two radii joins into one closed wire.
     Node r1(VBrepTools::MakeLine(centre, start));
     Node r2(VBrepTools::MakeLine(end, centre));
     std::list<VTopoShape*> fan{r1.get(), arc.get(), r2.get()};
     Node wire(VBrepTools::MakeWire(fan));
     ASSERT_TRUE(wire);
-    EXPECT_TRUE(wire->GetShape().Closed() || Count(wire->GetShape(), TopAbs_EDGE) == 3);
+    EXPECT_EQ(Count(wire->GetShape(), TopAbs_EDGE), 3);
+    EXPECT_TRUE(BRep_Tool::IsClosed(wire->GetShape()));
 }
 
 TEST(Arc, ThreePointArcPassesThroughItsMiddle)

@@ -4,6 +4,16 @@
 #include "geom/VBrepTools.h"
 #include "geom/VBrepTools3d.h"
 
+#include <BRepAdaptor_Curve.hxx>
+#include <BRepAdaptor_Surface.hxx>
+#include <BRepBuilderAPI_MakeVertex.hxx>
+#include <BRepExtrema_DistShapeShape.hxx>
+#include <BRep_Tool.hxx>
+#include <TopExp.hxx>
+#include <TopTools_IndexedDataMapOfShapeListOfShape.hxx>
+#include <TopoDS.hxx>
+#include <gp_Pln.hxx>
+
 #include <gtest/gtest.h>
 
 using namespace Ostrel;
@@ -14,6 +24,22 @@ namespace {
 Node box(const Vector3& corner, const Vector3& size)
 {
     return Node(VBrepTools3d::MakeBox(corner, Vector3::UNIT_Z, size));
+}
+
+// How far the face of `result` in the plane of `face` stays from `point`; -1 when there is none.
+double distanceInPlaneOf(const TopoDS_Shape& result, const TopoDS_Shape& face, const gp_Pnt& point)
+{
+    const gp_Pln plane = BRepAdaptor_Surface(TopoDS::Face(face)).Plane();
+    const TopoDS_Vertex at = BRepBuilderAPI_MakeVertex(point);
+    for (TopExp_Explorer e(result, TopAbs_FACE); e.More(); e.Next()) {
+        const BRepAdaptor_Surface surface(TopoDS::Face(e.Current()));
+        if (surface.GetType() != GeomAbs_Plane)
+            continue;
+        const gp_Pln candidate = surface.Plane();
+        if (candidate.Axis().IsParallel(plane.Axis(), 1e-9) && plane.Distance(candidate.Location()) < 1e-9)
+            return BRepExtrema_DistShapeShape(at, e.Current()).Value();
+    }
+    return -1.0;
 }
 
 }  // namespace
@@ -75,6 +101,19 @@ TEST(Chamfer, CutsEveryEdgeByTheTwoDistances)
     double x0, y0, z0, x1, y1, z1;
     Box(*unequal).Get(x0, y0, z0, x1, y1, z1);
     EXPECT_NEAR(x1 - x0, 10, 1e-6);
+
+    // Every edge: the first face around it is cut back by d1 = 1, the other by d2 = 2.
+    TopTools_IndexedDataMapOfShapeListOfShape edgeFaces;
+    TopExp::MapShapesAndAncestors(cube->GetShape(), TopAbs_EDGE, TopAbs_FACE, edgeFaces);
+    ASSERT_EQ(edgeFaces.Extent(), 12);
+    for (int i = 1; i <= edgeFaces.Extent(); ++i) {
+        const TopTools_ListOfShape& faces = edgeFaces.FindFromIndex(i);
+        ASSERT_EQ(faces.Extent(), 2);
+        const BRepAdaptor_Curve edge(TopoDS::Edge(edgeFaces.FindKey(i)));
+        const gp_Pnt middle = edge.Value(0.5 * (edge.FirstParameter() + edge.LastParameter()));
+        EXPECT_NEAR(distanceInPlaneOf(unequal->GetShape(), faces.First(), middle), 1.0, 1e-6) << i;
+        EXPECT_NEAR(distanceInPlaneOf(unequal->GetShape(), faces.Last(), middle), 2.0, 1e-6) << i;
+    }
 }
 
 TEST(SurfaceSection, PlaneThroughABoxGivesAClosedWire)
@@ -87,5 +126,5 @@ TEST(SurfaceSection, PlaneThroughABoxGivesAClosedWire)
     ASSERT_TRUE(section);
     EXPECT_EQ(section->GetShapeType(), TOPO_WIRE);
     EXPECT_EQ(Count(section->GetShape(), TopAbs_EDGE), 4);
-    EXPECT_TRUE(section->GetShape().Closed() || Count(section->GetShape(), TopAbs_VERTEX) == 8);
+    EXPECT_TRUE(BRep_Tool::IsClosed(section->GetShape()));
 }
