@@ -28,6 +28,16 @@ struct FailureCase {
     std::function<VTopoShape*()> run;
 };
 
+void ExpectNullWithoutThrowing(const std::vector<FailureCase>& cases)
+{
+    for (const FailureCase& c : cases) {
+        VTopoShape* result = nullptr;
+        EXPECT_NO_THROW(result = c.run()) << c.name;
+        EXPECT_EQ(result, nullptr) << c.name;
+        delete result;
+    }
+}
+
 Node Box() { return Node(VBrepTools3d::MakeBox(Vector3::ZERO, Vector3::UNIT_Z, Vector3(10, 10, 10))); }
 
 }  // namespace
@@ -97,12 +107,7 @@ TEST(FailureCases, GiveNullWithoutThrowing)
          [] { return VBrepTools3d::MakeCylinder(Vector3::ZERO, Vector3::UNIT_Z, 0, 1, 360); }},
         {"cone of zero height", [] { return VBrepTools3d::MakeCone(Vector3::ZERO, Vector3::UNIT_Z, 1, 0, 0.5, 360); }},
     };
-    for (const FailureCase& c : cases) {
-        VTopoShape* result = nullptr;
-        EXPECT_NO_THROW(result = c.run()) << c.name;
-        EXPECT_EQ(result, nullptr) << c.name;
-        delete result;
-    }
+    ExpectNullWithoutThrowing(cases);
 }
 
 // A node of an empty compound (an empty .brep file reads as one) is not null, but whatever is made
@@ -129,12 +134,7 @@ TEST(FailureCases, OperationsThatMakeNothingGiveNull)
         {"common with a box", [&] { return VBrepTools::Boolean(e, b, BOOLEAN_COMMON); }},
         {"solid", [&] { return VBrepTools::MakeSolid({e}); }},
     };
-    for (const FailureCase& c : cases) {
-        VTopoShape* result = nullptr;
-        EXPECT_NO_THROW(result = c.run()) << c.name;
-        EXPECT_EQ(result, nullptr) << c.name;
-        delete result;
-    }
+    ExpectNullWithoutThrowing(cases);
 }
 
 TEST(FailureCases, PipeShellNeedsSpineProfilesAndAuxiliaryShape)
