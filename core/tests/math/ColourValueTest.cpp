@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <sstream>
 
 using namespace VMath;
@@ -14,6 +15,8 @@ TEST(ColourValue, PackTruncatesEachChannel)
     EXPECT_EQ(c.getAsBGRA(), 0x3F7FFFFFu);
     EXPECT_EQ(c.getAsABGR(), 0xFF3F7FFFu);
     EXPECT_EQ(ColourValue(0.0f, 0.0f, 0.0f, 0.0f).getAsRGBA(), 0u);
+    // A channel that fits no integer (NaN, huge) packs as 0 instead of converting undefinedly.
+    EXPECT_EQ(ColourValue(std::nanf(""), 1e30f, 1.0f, 1.0f).getAsRGBA(), 0x0000FFFFu);
 }
 
 TEST(ColourValue, UnpackEachOrder)
