@@ -2,8 +2,9 @@
 #pragma once
 
 #include <cstddef>
-#include <vector>
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "geom/VTopoVisitor.h"
 
@@ -14,12 +15,15 @@ class VTopoShape;
 template <class Node>
 class VTopoChildList {
 public:
+    using NodeType = Node;
+
     // Takes ownership of a non-null child; the child's parent is set only if it has none yet.
     void Add(Node* child, VTopoShape* parent)
     {
         if (!child)
             return;
-        m_nodes.emplace_back(child);
+        std::unique_ptr<Node> owned(child);
+        m_nodes.push_back(std::move(owned));
         child->SetParent(parent);
     }
 

@@ -1,12 +1,12 @@
-// A compsolid node: solids sharing faces, then whatever lies outside them. Made only inside VelGeom.
-// Children are built from the wrapped kernel shape by Build and owned by this node.
+// A compsolid node: solids sharing faces, then whatever lies outside them. Made only inside VelGeom,
+// so it has no adders.
 #pragma once
 
-#include "geom/VTopoChildList.h"
-#include "geom/VTopoShape.h"
+#include "geom/TTopoNode.h"
 
 namespace Ostrel {
 
+class VTopoCompSolid;
 class VTopoSolid;
 class VTopoShell;
 class VTopoFace;
@@ -14,28 +14,10 @@ class VTopoWire;
 class VTopoEdge;
 class VTopoVertex;
 
-class VTopoCompSolid : public VTopoShape {
+class VTopoCompSolid : public TTopoNode<VTopoCompSolid, TOPO_COMPSOLID, VTopoSolid, VTopoShell, VTopoFace, VTopoWire, VTopoEdge, VTopoVertex> {
 public:
-    static constexpr TopoShapeType NodeKind = TOPO_COMPSOLID;
-
     VTopoCompSolid();
     ~VTopoCompSolid() override;
-
-    void Visit(VTopoVisitor* visitor) override;
-    void SelfVisit(VTopoVisitor* visitor) override;
-
-protected:
-    bool doBuild() override;
-    bool doBuildFace() override;
-    void Clear() override;
-
-private:
-    VTopoChildList<VTopoSolid> m_solids;
-    VTopoChildList<VTopoShell> m_shells;
-    VTopoChildList<VTopoFace> m_faces;
-    VTopoChildList<VTopoWire> m_wires;
-    VTopoChildList<VTopoEdge> m_edges;
-    VTopoChildList<VTopoVertex> m_vertices;
 };
 
 }  // namespace Ostrel

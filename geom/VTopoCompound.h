@@ -1,12 +1,11 @@
 // A compound node: any mix of shapes, listed by kind from compsolids down to lone vertices.
-// Children are built from the wrapped kernel shape by Build and owned by this node.
 #pragma once
 
-#include "geom/VTopoChildList.h"
-#include "geom/VTopoShape.h"
+#include "geom/TTopoNode.h"
 
 namespace Ostrel {
 
+class VTopoCompound;
 class VTopoCompSolid;
 class VTopoSolid;
 class VTopoShell;
@@ -15,17 +14,13 @@ class VTopoWire;
 class VTopoEdge;
 class VTopoVertex;
 
-class VTopoCompound : public VTopoShape {
+class VTopoCompound : public TTopoNode<VTopoCompound, TOPO_COMPOUND, VTopoCompSolid, VTopoSolid, VTopoShell, VTopoFace, VTopoWire, VTopoEdge, VTopoVertex> {
 public:
-    static constexpr TopoShapeType NodeKind = TOPO_COMPOUND;
-
     VTopoCompound();
     ~VTopoCompound() override;
 
-    void Visit(VTopoVisitor* visitor) override;
-    void SelfVisit(VTopoVisitor* visitor) override;
-
-    // Each adder ignores null, takes ownership and appends the child to the end of its list.
+    // Each adder ignores null, takes ownership and appends the child to the end of its list; the child's
+    // parent is set only if it has none.
     void AddCompSolid(VTopoCompSolid* compsolid);
     void AddSolid(VTopoSolid* solid);
     void AddShell(VTopoShell* shell);
@@ -33,20 +28,6 @@ public:
     void AddWire(VTopoWire* wire);
     void AddEdge(VTopoEdge* edge);
     void AddVertex(VTopoVertex* vertex);
-
-protected:
-    bool doBuild() override;
-    bool doBuildFace() override;
-    void Clear() override;
-
-private:
-    VTopoChildList<VTopoCompSolid> m_compsolids;
-    VTopoChildList<VTopoSolid> m_solids;
-    VTopoChildList<VTopoShell> m_shells;
-    VTopoChildList<VTopoFace> m_faces;
-    VTopoChildList<VTopoWire> m_wires;
-    VTopoChildList<VTopoEdge> m_edges;
-    VTopoChildList<VTopoVertex> m_vertices;
 };
 
 }  // namespace Ostrel

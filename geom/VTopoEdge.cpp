@@ -1,50 +1,21 @@
-// Building and visiting the children of a edge node.
+// The edge node: its building and visiting compiled from TTopoNode, and its adders.
 
 #include "geom/VTopoEdge.h"
 
-#include "geom/VTopoExplore.h"
+#include "geom/TTopoNodeImpl.h"
 #include "geom/VTopoVertex.h"
 
 namespace Ostrel {
 
+template class TTopoNode<VTopoEdge, TOPO_EDGE, VTopoVertex>;
+
 VTopoEdge::VTopoEdge() = default;
 
-VTopoEdge::~VTopoEdge()
-{
-    Clear();
-}
-
-void VTopoEdge::Visit(VTopoVisitor* visitor)
-{
-    m_vertices.Visit(visitor);
-}
-
-void VTopoEdge::SelfVisit(VTopoVisitor* visitor)
-{
-    visitor->OnVisit(this);
-}
+VTopoEdge::~VTopoEdge() = default;
 
 void VTopoEdge::AddVertex(VTopoVertex* vertex)
 {
-    m_vertices.Add(vertex, this);
-}
-
-bool VTopoEdge::doBuild()
-{
-    if (GetShapeType() != NodeKind)
-        return false;
-    ExploreChildren(m_vertices, TOPO_SHAPE, true);
-    return true;
-}
-
-bool VTopoEdge::doBuildFace()
-{
-    return true;
-}
-
-void VTopoEdge::Clear()
-{
-    m_vertices.Clear();
+    AddChild(vertex);
 }
 
 }  // namespace Ostrel

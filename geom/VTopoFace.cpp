@@ -1,68 +1,33 @@
-// Building and visiting the children of a face node.
+// The face node: its building and visiting compiled from TTopoNode, and its adders.
 
 #include "geom/VTopoFace.h"
 
-#include "geom/VTopoExplore.h"
-#include "geom/VTopoWire.h"
+#include "geom/TTopoNodeImpl.h"
 #include "geom/VTopoEdge.h"
 #include "geom/VTopoVertex.h"
+#include "geom/VTopoWire.h"
 
 namespace Ostrel {
 
+template class TTopoNode<VTopoFace, TOPO_FACE, VTopoWire, VTopoEdge, VTopoVertex>;
+
 VTopoFace::VTopoFace() = default;
 
-VTopoFace::~VTopoFace()
-{
-    Clear();
-}
-
-void VTopoFace::Visit(VTopoVisitor* visitor)
-{
-    m_wires.Visit(visitor);
-    m_edges.Visit(visitor);
-    m_vertices.Visit(visitor);
-}
-
-void VTopoFace::SelfVisit(VTopoVisitor* visitor)
-{
-    visitor->OnVisit(this);
-}
+VTopoFace::~VTopoFace() = default;
 
 void VTopoFace::AddWire(VTopoWire* wire)
 {
-    m_wires.Add(wire, this);
+    AddChild(wire);
 }
 
 void VTopoFace::AddEdge(VTopoEdge* edge)
 {
-    m_edges.Add(edge, this);
+    AddChild(edge);
 }
 
 void VTopoFace::AddVertex(VTopoVertex* vertex)
 {
-    m_vertices.Add(vertex, this);
-}
-
-bool VTopoFace::doBuild()
-{
-    if (GetShapeType() != NodeKind)
-        return false;
-    ExploreChildren(m_wires, TOPO_SHAPE, true);
-    ExploreChildren(m_edges, TOPO_WIRE, true);
-    ExploreChildren(m_vertices, TOPO_EDGE, true);
-    return true;
-}
-
-bool VTopoFace::doBuildFace()
-{
-    return true;
-}
-
-void VTopoFace::Clear()
-{
-    m_wires.Clear();
-    m_edges.Clear();
-    m_vertices.Clear();
+    AddChild(vertex);
 }
 
 }  // namespace Ostrel

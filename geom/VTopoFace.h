@@ -1,40 +1,25 @@
 // A face node: its wires, then edges and vertices that lie outside them.
-// Children are built from the wrapped kernel shape by Build and owned by this node.
 #pragma once
 
-#include "geom/VTopoChildList.h"
-#include "geom/VTopoShape.h"
+#include "geom/TTopoNode.h"
 
 namespace Ostrel {
 
+class VTopoFace;
 class VTopoWire;
 class VTopoEdge;
 class VTopoVertex;
 
-class VTopoFace : public VTopoShape {
+class VTopoFace : public TTopoNode<VTopoFace, TOPO_FACE, VTopoWire, VTopoEdge, VTopoVertex> {
 public:
-    static constexpr TopoShapeType NodeKind = TOPO_FACE;
-
     VTopoFace();
     ~VTopoFace() override;
 
-    void Visit(VTopoVisitor* visitor) override;
-    void SelfVisit(VTopoVisitor* visitor) override;
-
-    // Each adder ignores null, takes ownership and appends the child to the end of its list.
+    // Each adder ignores null, takes ownership and appends the child to the end of its list; the child's
+    // parent is set only if it has none.
     void AddWire(VTopoWire* wire);
     void AddEdge(VTopoEdge* edge);
     void AddVertex(VTopoVertex* vertex);
-
-protected:
-    bool doBuild() override;
-    bool doBuildFace() override;
-    void Clear() override;
-
-private:
-    VTopoChildList<VTopoWire> m_wires;
-    VTopoChildList<VTopoEdge> m_edges;
-    VTopoChildList<VTopoVertex> m_vertices;
 };
 
 }  // namespace Ostrel

@@ -77,6 +77,12 @@ bool VTopoShape::Build(ShapeBuildMode mode)
     return m_built;
 }
 
+void VTopoShape::BuildNewChild(VTopoShape* child, bool fullBuild)
+{
+    child->m_modified = false;
+    child->m_built = fullBuild ? child->doBuild() : true;
+}
+
 VMath::AxisAlignedBox VTopoShape::GetBBox() const
 {
     try {

@@ -72,14 +72,17 @@ protected:
 private:
     TopoDS_Shape& Shape();
     const TopoDS_Shape& Shape() const;
+    // Builds a just-made child at once: it is modified by construction.
+    static void BuildNewChild(VTopoShape* child, bool fullBuild);
 
     // The kernel shape lives in place (a handle, a location and an orientation; the size is checked where
     // the kernel is known), sparing one allocation per node of large trees.
     alignas(8) unsigned char m_shape[24];
     VTopoShape* m_parent = nullptr;
+    long m_id = 0;
+    // Flags last: the vertex kind's empty child tuple then fits in their padding.
     bool m_modified = true;
     bool m_built = false;
-    long m_id = 0;
 };
 
 }  // namespace Ostrel

@@ -1,4 +1,4 @@
-// The vertex node: nothing to build or visit below it.
+// The vertex node: its building and visiting compiled from TTopoNode, and its point.
 
 #include "geom/VTopoVertex.h"
 
@@ -6,20 +6,15 @@
 #include <TopoDS.hxx>
 #include <gp_Pnt.hxx>
 
-#include "geom/VTopoVisitor.h"
+#include "geom/TTopoNodeImpl.h"
 
 namespace Ostrel {
+
+template class TTopoNode<VTopoVertex, TOPO_VERTEX>;
 
 VTopoVertex::VTopoVertex() = default;
 
 VTopoVertex::~VTopoVertex() = default;
-
-void VTopoVertex::Visit(VTopoVisitor*) {}
-
-void VTopoVertex::SelfVisit(VTopoVisitor* visitor)
-{
-    visitor->OnVisit(this);
-}
 
 VMath::Vector3 VTopoVertex::GetVertex() const
 {
@@ -28,17 +23,5 @@ VMath::Vector3 VTopoVertex::GetVertex() const
     const gp_Pnt point = BRep_Tool::Pnt(TopoDS::Vertex(GetShape()));
     return VMath::Vector3(point.X(), point.Y(), point.Z());
 }
-
-bool VTopoVertex::doBuild()
-{
-    return true;
-}
-
-bool VTopoVertex::doBuildFace()
-{
-    return true;
-}
-
-void VTopoVertex::Clear() {}
 
 }  // namespace Ostrel

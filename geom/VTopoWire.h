@@ -1,37 +1,23 @@
 // A wire node: its edges, then vertices that lie outside them.
-// Children are built from the wrapped kernel shape by Build and owned by this node.
 #pragma once
 
-#include "geom/VTopoChildList.h"
-#include "geom/VTopoShape.h"
+#include "geom/TTopoNode.h"
 
 namespace Ostrel {
 
+class VTopoWire;
 class VTopoEdge;
 class VTopoVertex;
 
-class VTopoWire : public VTopoShape {
+class VTopoWire : public TTopoNode<VTopoWire, TOPO_WIRE, VTopoEdge, VTopoVertex> {
 public:
-    static constexpr TopoShapeType NodeKind = TOPO_WIRE;
-
     VTopoWire();
     ~VTopoWire() override;
 
-    void Visit(VTopoVisitor* visitor) override;
-    void SelfVisit(VTopoVisitor* visitor) override;
-
-    // Each adder ignores null, takes ownership and appends the child to the end of its list.
+    // Each adder ignores null, takes ownership and appends the child to the end of its list; the child's
+    // parent is set only if it has none.
     void AddEdge(VTopoEdge* edge);
     void AddVertex(VTopoVertex* vertex);
-
-protected:
-    bool doBuild() override;
-    bool doBuildFace() override;
-    void Clear() override;
-
-private:
-    VTopoChildList<VTopoEdge> m_edges;
-    VTopoChildList<VTopoVertex> m_vertices;
 };
 
 }  // namespace Ostrel
