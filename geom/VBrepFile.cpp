@@ -3,7 +3,9 @@
 #include "geom/VBrepTools.h"
 
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
+#include <system_error>
 
 #include <BRepTools.hxx>
 #include <BRepTools_ShapeSet.hxx>
@@ -51,6 +53,10 @@ VTopoShape* VBrepTools::ReadBrepFile(const std::wstring& path, VmProgressIndicat
 {
     const std::string file = wstring2astring(path);
     const Handle(VTopoShapeIndicator) progress = StartProgress(indicator, L"读取模型");
+    // Only regular files: a device or a pipe may never end.
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(file, error))
+        return nullptr;
     std::ifstream in(file, std::ios::binary);
     if (!in || !BrepSectionCountsFit(in))
         return nullptr;

@@ -231,6 +231,8 @@ TEST_F(BrepFile, BadFilesGiveNull)
     };
     for (const auto& c : cases)
         EXPECT_EQ(VBrepTools::ReadBrepFile(WriteText("bad.brep", c.second), nullptr), nullptr) << c.first;
+    EXPECT_EQ(VBrepTools::ReadBrepFile(astring2wstring(m_dir.string()), nullptr), nullptr) << "a folder";
+    EXPECT_EQ(VBrepTools::ReadBrepFile(L"/dev/zero", nullptr), nullptr) << "a device that never ends";
 
     // Cut anywhere before the root reference, the kernel would loop at the end of the stream.
     const std::size_t root = good.rfind('+');
