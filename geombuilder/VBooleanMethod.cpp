@@ -26,14 +26,18 @@ std::list<VTopoShape*> OutputOf(const VBuildSource* step)
     return shapes;
 }
 
-// One operand of the kernel operation: the single shape, or several gathered into one compound so
-// none of them is dropped. A compound made here is kept in `owned`.
+// One operand of the kernel operation: the single shape, or several fused into one body. Gathered
+// into a compound instead, shapes that overlap each other would never be intersected with each
+// other and the result would be wrong. The fused shape is kept in `owned`; null when a fuse fails.
 VTopoShape* Operand(const std::list<VTopoShape*>& shapes, std::unique_ptr<VTopoShape>& owned)
 {
-    if (shapes.size() == 1)
-        return shapes.front();
-    owned.reset(VBrepTools::MakeCompound(shapes));
-    return owned.get();
+    auto it = shapes.begin();
+    VTopoShape* operand = *it;
+    for (++it; it != shapes.end() && operand; ++it) {
+        owned.reset(VBrepTools::Boolean(operand, *it, BOOLEAN_FUSE));
+        operand = owned.get();
+    }
+    return operand;
 }
 
 }  // namespace
@@ -65,10 +69,10 @@ bool VBooleanMethod::doBuild(VBuildResult* result)
     if (arguments.empty() || tools.empty())
         return false;
 
-    std::unique_ptr<VTopoShape> argumentCompound;
-    std::unique_ptr<VTopoShape> toolCompound;
-    VTopoShape* argument = Operand(arguments, argumentCompound);
-    VTopoShape* tool = Operand(tools, toolCompound);
+    std::unique_ptr<VTopoShape> fusedArguments;
+    std::unique_ptr<VTopoShape> fusedTools;
+    VTopoShape* argument = Operand(arguments, fusedArguments);
+    VTopoShape* tool = Operand(tools, fusedTools);
     if (argument && tool)
         result->Add(VBrepTools::Boolean(argument, tool, static_cast<VBooleanOp>(m_cached.operation)));
     return result->Size() != 0;

@@ -1,5 +1,5 @@
 // Combines the shapes of exactly two inputs by "Boolean_Method" (0 fuse, 1 common, 2 cut): the first
-// input's shapes are the arguments, the second input's the tools.
+// input's shapes, fused into one body, are the argument, the second input's likewise the tool.
 #pragma once
 
 #include "geomex/VBuildMethod.h"

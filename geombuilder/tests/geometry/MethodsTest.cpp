@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 using namespace Ostrel;
 using namespace PluginTest;
 
@@ -85,6 +87,11 @@ TEST(Extrude, WithoutInputsNeedsALiveShape)
     Set(extrude, Extrude::TopoShape, static_cast<void*>(face));
     ASSERT_TRUE(extrude->Build());
     EXPECT_NEAR(Volume(Shapes(extrude).at(0)), M_PI * 100.0, 1e-6);
+
+    // A copy shares the live shape.
+    std::unique_ptr<VBuildSource> copy(extrude->Clone());
+    ASSERT_TRUE(copy->Build());
+    EXPECT_NEAR(Volume(Shapes(copy.get()).at(0)), M_PI * 100.0, 1e-6);
 }
 
 double RevolvedVolume(VBuildManager& graph, VBuildSource* revol)
@@ -166,6 +173,22 @@ TEST(Boolean, SecondInputStaysTheToolWhenTheFirstHasSeveralShapes)
     ASSERT_EQ(shapes.size(), 1u);
     EXPECT_NEAR(Volume(shapes[0]), 8.0, 1e-9);
     EXPECT_EQ(Count(shapes[0], TopAbs_SOLID), 2);
+}
+
+// Shapes of one input that overlap each other count as one body: two boxes covering [0,3]x[0,2]x[0,2]
+// against a slab [0,3]x[0,2]x[1,3].
+TEST(Boolean, OverlappingShapesOfOneInputAreOneBody)
+{
+    for (const BooleanCase& c : {BooleanCase{0, 18.0}, BooleanCase{1, 6.0}, BooleanCase{2, 6.0}}) {
+        VBuildManager graph;
+        VBuildSource* both = Method(graph, L"VMultiSource", {BoxAt(graph, Vector3(0, 0, 0), Vector3(2, 2, 2)),
+                                                             BoxAt(graph, Vector3(1, 0, 0), Vector3(2, 2, 2))});
+        VBuildSource* slab = BoxAt(graph, Vector3(0, 0, 1), Vector3(3, 2, 2));
+        VBuildSource* boolean = Method(graph, L"VBooleanMethod", {both, slab});
+        Set(boolean, Boolean::Method, c.operation);
+        ASSERT_TRUE(graph.Build()) << c.operation;
+        EXPECT_NEAR(Volume(Shapes(boolean).at(0)), c.volume, 1e-9) << c.operation;
+    }
 }
 
 // The tool of a boolean placed by a transform method is combined where it is shown.
