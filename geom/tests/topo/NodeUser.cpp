@@ -2,7 +2,13 @@
 
 #include "NodeUser.h"
 
-#include "geom/VTopoShape.h"
+#include "geom/VTopoCompound.h"
+#include "geom/VTopoEdge.h"
+#include "geom/VTopoFace.h"
+#include "geom/VTopoShell.h"
+#include "geom/VTopoSolid.h"
+#include "geom/VTopoVertex.h"
+#include "geom/VTopoWire.h"
 #include "geom/VTopoVisitor.h"
 
 namespace {
@@ -13,7 +19,13 @@ public:
     bool OnVisit(Ostrel::VTopoVertex*) override { return ++count > 0; }
     bool OnVisit(Ostrel::VTopoEdge*) override { return ++count > 0; }
     bool OnVisit(Ostrel::VTopoWire*) override { return ++count > 0; }
-    bool OnVisit(Ostrel::VTopoFace*) override { return ++count > 0; }
+    bool OnVisit(Ostrel::VTopoFace* face) override
+    {
+        // The kind's own header is usable too: a face's children are counted through its own Visit.
+        CountingVisitor inner;
+        face->Visit(&inner);
+        return ++count + inner.count > 0;
+    }
     bool OnVisit(Ostrel::VTopoShell*) override { return ++count > 0; }
     bool OnVisit(Ostrel::VTopoSolid*) override { return ++count > 0; }
 };
