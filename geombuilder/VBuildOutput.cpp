@@ -26,6 +26,16 @@ void VBuildOutput::AddFilled(VBuildResult* result, std::unique_ptr<VTopoShape> w
         result->Add(wire.release());
 }
 
+void VBuildOutput::AddSolid(VBuildResult* result, std::unique_ptr<VTopoShape> shell)
+{
+    if (!shell)
+        return;
+    if (VTopoShape* solid = VBrepTools::MakeSolid({shell.get()}))
+        result->Add(solid);
+    else
+        result->Add(shell.release());
+}
+
 void VBuildOutput::AddJoined(VBuildResult* result, const std::vector<std::unique_ptr<VTopoShape>>& edges,
                              bool filled)
 {

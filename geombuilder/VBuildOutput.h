@@ -1,5 +1,5 @@
-// Small steps shared by the builds of the plug-in's kinds: gathering the shapes of a method's inputs
-// and adding a closed curve either as it is or filled with a face.
+// Small steps shared by the builds of the plug-in's kinds: gathering the shapes of a method's inputs,
+// adding a closed curve either as it is or filled with a face, and a closed shell as a solid.
 #pragma once
 
 #include <list>
@@ -22,6 +22,9 @@ struct VBuildOutput {
     // Adds the wire itself, or (filled) a face bounded by it and drops the wire; a null wire or a
     // failed face adds nothing.
     static void AddFilled(VBuildResult* result, std::unique_ptr<VTopoShape> wire, bool filled);
+    // Adds the solid bounded by the closed shell, so that booleans take its volume; the shell itself
+    // when no solid can be made of it. A null shell adds nothing.
+    static void AddSolid(VBuildResult* result, std::unique_ptr<VTopoShape> shell);
     // Joins the edges into one wire and adds it as AddFilled does; a null edge or a failed join adds
     // nothing. The edges are dropped once the wire exists.
     static void AddJoined(VBuildResult* result, const std::vector<std::unique_ptr<VTopoShape>>& edges,

@@ -5,11 +5,15 @@
 #include "core/param/VrMathValues.h"
 #include "core/param/VrParameterHelpers.h"
 #include "geom/VBrepTools3d.h"
+#include "geom/VTopoShape.h"
+#include "geombuilder/VBuildOutput.h"
 #include "geombuilder/VVetoRules.h"
 #include "geomex/VBuildResult.h"
 #include "geomex/VParameterNames.h"
 
 #include <cmath>
+#include <memory>
+#include <utility>
 
 namespace Ostrel {
 
@@ -47,11 +51,11 @@ bool VConeSource::doBuild(VBuildResult* result)
     const double height = GetParameterValue<double>(*this, Cone::Height);
     const double radiusTop = GetParameterValue<double>(*this, Cone::RadiusTop);
     const double angle = GetParameterValue<double>(*this, Cone::Angle);
-    VTopoShape* shape = VBrepTools3d::MakeCone(centre, direction, radius, height, radiusTop, angle);
+    std::unique_ptr<VTopoShape> shell(VBrepTools3d::MakeCone(centre, direction, radius, height, radiusTop, angle));
     // The kernel makes no cone of two equal radii; that frustum is the cylinder.
-    if (!shape && std::fabs(radiusTop - radius) <= 1e-9 * height)
-        shape = VBrepTools3d::MakeCylinder(centre, direction, radius, height, angle);
-    result->Add(shape);
+    if (!shell && std::fabs(radiusTop - radius) <= 1e-9 * height)
+        shell.reset(VBrepTools3d::MakeCylinder(centre, direction, radius, height, angle));
+    VBuildOutput::AddSolid(result, std::move(shell));
     return result->Size() != 0;
 }
 

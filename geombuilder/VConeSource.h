@@ -1,4 +1,4 @@
-// A cone standing on "Cone_Center" along "Cone_Direction", from "Cone_Radius" at the base to
+// A solid cone standing on "Cone_Center" along "Cone_Direction", from "Cone_Radius" at the base to
 // "Cone_RadiusTop" (0 for a point, the base radius for a cylinder) at "Cone_Height", swept by
 // "Cone_Angle" degrees (0 or 360 for the full turn).
 #pragma once

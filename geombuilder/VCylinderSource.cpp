@@ -5,9 +5,13 @@
 #include "core/param/VrMathValues.h"
 #include "core/param/VrParameterHelpers.h"
 #include "geom/VBrepTools3d.h"
+#include "geom/VTopoShape.h"
+#include "geombuilder/VBuildOutput.h"
 #include "geombuilder/VVetoRules.h"
 #include "geomex/VBuildResult.h"
 #include "geomex/VParameterNames.h"
+
+#include <memory>
 
 namespace Ostrel {
 
@@ -36,11 +40,12 @@ bool VCylinderSource::OnChangeParameter(const VrParameterItem& item)
 
 bool VCylinderSource::doBuild(VBuildResult* result)
 {
-    result->Add(VBrepTools3d::MakeCylinder(GetParameterValue<VMath::Vector3>(*this, Cylinder::Center),
-                                           GetParameterValue<VMath::Vector3>(*this, Cylinder::Direction),
-                                           GetParameterValue<double>(*this, Cylinder::Radius),
-                                           GetParameterValue<double>(*this, Cylinder::Height),
-                                           GetParameterValue<double>(*this, Cylinder::Angle)));
+    VBuildOutput::AddSolid(result, std::unique_ptr<VTopoShape>(VBrepTools3d::MakeCylinder(
+                                       GetParameterValue<VMath::Vector3>(*this, Cylinder::Center),
+                                       GetParameterValue<VMath::Vector3>(*this, Cylinder::Direction),
+                                       GetParameterValue<double>(*this, Cylinder::Radius),
+                                       GetParameterValue<double>(*this, Cylinder::Height),
+                                       GetParameterValue<double>(*this, Cylinder::Angle))));
     return result->Size() != 0;
 }
 

@@ -1,4 +1,4 @@
-// A cylinder standing on "Cylinder_Center" along "Cylinder_Direction", swept by "Cylinder_Angle"
+// A solid cylinder standing on "Cylinder_Center" along "Cylinder_Direction", swept by "Cylinder_Angle"
 // degrees (0 or 360 for the full turn).
 #pragma once
 

@@ -5,17 +5,21 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 using namespace Ostrel;
 using namespace PluginTest;
 
 namespace {
 
-// Volume of the closed shell a cylinder or cone source outputs.
+// Volume of the solid a cylinder or cone source outputs.
 double BuiltVolume(VBuildSource* step)
 {
     if (!step->Build())
         return -1.0;
-    return std::fabs(Volume(Shapes(step).at(0)));
+    const TopoDS_Shape shape = Shapes(step).at(0);
+    EXPECT_EQ(shape.ShapeType(), TopAbs_SOLID);
+    return Volume(shape);
 }
 
 TEST(Primitives, BoxFollowsItsParameters)
@@ -66,6 +70,38 @@ TEST(Primitives, CylinderAndConeTurnsAndPoint)
         if (cone && c.radiusTop != 0.0)
             Set(step, Cone::RadiusTop, c.radiusTop);
         EXPECT_NEAR(BuiltVolume(step), c.volume, 1e-6 * c.volume);
+    }
+}
+
+// A cylinder or cone drills a box by its volume: a radius 2 hole through a 10 cube, whatever the
+// operation.
+TEST(Primitives, CylinderAndConeCombineByVolume)
+{
+    const double hole = M_PI * 4.0 * 10.0;
+    // The cone narrows from 2 to 1.4 over its height of 12: from 1.95 to 1.45 inside the box.
+    const double cone = M_PI * 10.0 / 3.0 * (1.95 * 1.95 + 1.95 * 1.45 + 1.45 * 1.45);
+    const std::tuple<const wchar_t*, int, double> cases[] = {
+        {L"VCylinderSource", 0, 1000.0 + M_PI * 4.0 * 2.0}, {L"VCylinderSource", 1, hole},
+        {L"VCylinderSource", 2, 1000.0 - hole},              {L"VConeSource", 2, 1000.0 - cone},
+    };
+    for (const auto& [key, operation, volume] : cases) {
+        SCOPED_TRACE(vmstring2astring(key) + " " + std::to_string(operation));
+        VBuildManager graph;
+        VBuildSource* box = graph.CreateBuilder(L"VBoxSource");
+        Set(box, Box::Size, Vector3(10, 10, 10));
+        VBuildSource* tool = graph.CreateBuilder(key);
+        const bool isCone = key == std::wstring(L"VConeSource");
+        Set(tool, isCone ? Cone::Center : Cylinder::Center, Vector3(5, 5, -1));
+        Set(tool, isCone ? Cone::Radius : Cylinder::Radius, 2.0);
+        Set(tool, isCone ? Cone::Height : Cylinder::Height, 12.0);
+        if (isCone)
+            Set(tool, Cone::RadiusTop, 1.4);
+        VBuildSource* boolean = graph.CreateBuilder(L"VBooleanMethod");
+        boolean->AddInput(box);
+        boolean->AddInput(tool);
+        Set(boolean, Boolean::Method, operation);
+        ASSERT_TRUE(graph.Build());
+        EXPECT_NEAR(Volume(Shapes(boolean).at(0)), volume, 1e-6 * volume);
     }
 }
 
