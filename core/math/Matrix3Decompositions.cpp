@@ -10,10 +10,14 @@ namespace VMath {
 
 namespace {
 
-// One row of the Euler table: the middle angle from its sine, the outer angles from atan2, and D for
-// gimbal lock.
+// One row of the Euler table: the middle angle from its sine and the outer angles from atan2. In
+// gimbal lock only a sum or difference of the outer angles is defined; the third is set to 0 and the
+// first takes the whole turn, read from lockPlus (middle at +HALF_PI) or lockMinus (at -HALF_PI).
+struct EulerLock { double y, x; };
+
 bool eulerFromElements(double middleSine, double firstY, double firstX, double thirdY, double thirdX,
-                       double lockY, double lockX, Radian& first, Radian& middle, Radian& third)
+                       EulerLock lockPlus, EulerLock lockMinus, Radian& first, Radian& middle,
+                       Radian& third)
 {
     middle = Math::ASin(middleSine);
     if (middle.valueRadians() < Math::HALF_PI && middle.valueRadians() > -Math::HALF_PI) {
@@ -21,9 +25,9 @@ bool eulerFromElements(double middleSine, double firstY, double firstX, double t
         third = Radian(std::atan2(thirdY, thirdX));
         return true;
     }
-    const double lock = std::atan2(lockY, lockX);
+    const EulerLock& lock = middle.valueRadians() >= Math::HALF_PI ? lockPlus : lockMinus;
+    first = Radian(std::atan2(lock.y, lock.x));
     third = Radian(0.0);
-    first = Radian(middle.valueRadians() >= Math::HALF_PI ? lock : -lock);
     return false;
 }
 
@@ -246,32 +250,38 @@ void Matrix3::FromAxisAngle(const Vector3& axis, const Radian& angle)
 
 bool Matrix3::ToEulerAnglesXYZ(Radian& a, Radian& b, Radian& c) const
 {
-    return eulerFromElements(m[0][2], -m[1][2], m[2][2], -m[0][1], m[0][0], m[1][0], m[1][1], a, b, c);
+    return eulerFromElements(m[0][2], -m[1][2], m[2][2], -m[0][1], m[0][0], {m[1][0], m[1][1]},
+                             {-m[1][0], m[1][1]}, a, b, c);
 }
 
 bool Matrix3::ToEulerAnglesXZY(Radian& a, Radian& b, Radian& c) const
 {
-    return eulerFromElements(-m[0][1], m[2][1], m[1][1], m[0][2], m[0][0], -m[2][0], m[2][2], a, b, c);
+    return eulerFromElements(-m[0][1], m[2][1], m[1][1], m[0][2], m[0][0], {m[2][0], m[2][2]},
+                             {-m[2][0], m[2][2]}, a, b, c);
 }
 
 bool Matrix3::ToEulerAnglesYXZ(Radian& a, Radian& b, Radian& c) const
 {
-    return eulerFromElements(-m[1][2], m[0][2], m[2][2], m[1][0], m[1][1], -m[0][1], m[0][0], a, b, c);
+    return eulerFromElements(-m[1][2], m[0][2], m[2][2], m[1][0], m[1][1], {m[0][1], m[0][0]},
+                             {-m[0][1], m[0][0]}, a, b, c);
 }
 
 bool Matrix3::ToEulerAnglesYZX(Radian& a, Radian& b, Radian& c) const
 {
-    return eulerFromElements(m[1][0], -m[2][0], m[0][0], -m[1][2], m[1][1], m[2][1], m[2][2], a, b, c);
+    return eulerFromElements(m[1][0], -m[2][0], m[0][0], -m[1][2], m[1][1], {m[2][1], m[2][2]},
+                             {-m[2][1], m[2][2]}, a, b, c);
 }
 
 bool Matrix3::ToEulerAnglesZXY(Radian& a, Radian& b, Radian& c) const
 {
-    return eulerFromElements(m[2][1], -m[0][1], m[1][1], -m[2][0], m[2][2], m[0][2], m[0][0], a, b, c);
+    return eulerFromElements(m[2][1], -m[0][1], m[1][1], -m[2][0], m[2][2], {m[0][2], m[0][0]},
+                             {-m[0][2], m[0][0]}, a, b, c);
 }
 
 bool Matrix3::ToEulerAnglesZYX(Radian& a, Radian& b, Radian& c) const
 {
-    return eulerFromElements(-m[2][0], m[1][0], m[0][0], m[2][1], m[2][2], -m[0][1], m[0][2], a, b, c);
+    return eulerFromElements(-m[2][0], m[1][0], m[0][0], m[2][1], m[2][2], {-m[0][1], m[0][2]},
+                             {-m[0][1], -m[0][2]}, a, b, c);
 }
 
 void Matrix3::FromEulerAnglesXYZ(const Radian& a, const Radian& b, const Radian& c)
@@ -507,18 +517,24 @@ double Matrix3::MaxCubicRoot(double coeff[3])
     if (discr <= epsilon)
         return -coeff[2] / 3.0;  // a triple root: uniform scale
 
+    // Newton's method from an upper bound of the roots, where it falls monotonically onto the
+    // largest one. Starting at 1 is not safe: the largest root is at least 1 (the largest element
+    // of the scaled matrix is 1), so a positive polynomial at 1 puts 1 between the two smaller
+    // roots, and the iteration would settle on one of them.
     auto poly = [&](double x) { return coeff[0] + x * (coeff[1] + x * (coeff[2] + x)); };
-    double x = 1.0;
-    if (poly(x) < 0.0)
-        x = std::max(std::fabs(coeff[0]), std::max(1.0 + std::fabs(coeff[1]), 1.0 + std::fabs(coeff[2])));
+    double x = std::max(std::fabs(coeff[0]), std::max(1.0 + std::fabs(coeff[1]), 1.0 + std::fabs(coeff[2])));
 
+    // Above the largest root the derivative is positive. The step taken where |p| first drops
+    // below the tolerance is kept: from so close it squares the error.
     const double twoC2 = 2.0 * coeff[2];
     for (int i = 0; i < 16; ++i) {
         const double p = poly(x);
+        const double deriv = coeff[1] + x * (twoC2 + 3.0 * x);
+        if (p == 0.0 || !(deriv > 0.0))
+            return x;
+        x -= p / deriv;
         if (std::fabs(p) <= epsilon)
             return x;
-        const double deriv = coeff[1] + x * (twoC2 + 3.0 * x);
-        x -= p / deriv;
     }
     return x;
 }

@@ -107,14 +107,21 @@ TEST(Matrix3Rotation, EulerRoundTripAllOrders)
 
 TEST(Matrix3Rotation, EulerGimbalLockAllOrders)
 {
+    // In gimbal lock the first angle takes the whole turn about the locked axis: the angles still
+    // rebuild the matrix, whatever the third angle was.
     for (const EulerOrder& order : kOrders) {
         for (double middle : {Math::HALF_PI, -Math::HALF_PI}) {
-            Matrix3 m;
-            (m.*order.from)(Radian(0.4), Radian(middle), Radian(0.0));
-            Radian a, b, c;
-            EXPECT_FALSE((m.*order.to)(a, b, c)) << order.name << " " << middle;
-            EXPECT_EQ(c.valueRadians(), 0.0) << order.name;
-            EXPECT_EQ(b.valueRadians(), middle) << order.name;
+            for (double third : {0.0, 0.3}) {
+                Matrix3 m;
+                (m.*order.from)(Radian(0.4), Radian(middle), Radian(third));
+                Radian a, b, c;
+                EXPECT_FALSE((m.*order.to)(a, b, c)) << order.name << " " << middle;
+                EXPECT_EQ(c.valueRadians(), 0.0) << order.name;
+                EXPECT_EQ(b.valueRadians(), middle) << order.name;
+                Matrix3 rebuilt;
+                (rebuilt.*order.from)(a, b, c);
+                expectNear(rebuilt, m, 1e-12);
+            }
         }
     }
     Matrix3 lock(0, 0, 1, 0, 1, 0, -1, 0, 0);  // m02 = 1
@@ -217,6 +224,14 @@ TEST(Matrix3Decomposition, SpectralNorm)
     Matrix3 rot;
     rot.FromAxisAngle(Vector3::UNIT_Y, Radian(0.7));
     EXPECT_NEAR((rot * Matrix3(1, 0, 0, 0, 4, 0, 0, 0, 2)).SpectralNorm(), 4.0, 1e-5);
+    // The scaled characteristic polynomial is positive at 1 here, so a Newton start at 1 ends on
+    // the middle singular value instead of the largest.
+    const Matrix3 general(0.5, -0.9, 1.1, -0.8, -0.2, -1.1, -1.2, -0.9, 0.2);
+    Matrix3 L, R;
+    Vector3 S;
+    general.SingularValueDecomposition(L, S, R);
+    const double largest = std::max(S.x, std::max(S.y, S.z));
+    EXPECT_NEAR(general.SpectralNorm(), largest, 1e-4 * largest);
 }
 
 TEST(Matrix3Decomposition, EigenSolveSymmetric)
