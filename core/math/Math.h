@@ -57,10 +57,14 @@ public:
     static Radian Sqrt(const Radian& value);
     static Degree Sqrt(const Degree& value);
 
-    // Single precision on purpose: several results of the library depend on it.
+    // Single precision on purpose: several results of the library depend on it. A value that
+    // no normal float holds (below about 1.2e-38 or above 3.4e38) would turn into 0, a few-bit
+    // denormal or infinity, and the reciprocal into infinity or 0; those take double precision.
     static double InvSqrt(double value)
     {
-        return static_cast<double>(1.0f / std::sqrt(static_cast<float>(value)));
+        if (value >= std::numeric_limits<float>::min() && value <= std::numeric_limits<float>::max())
+            return static_cast<double>(1.0f / std::sqrt(static_cast<float>(value)));
+        return 1.0 / std::sqrt(value);
     }
 
     static double Exp(double value) { return std::exp(value); }

@@ -40,6 +40,10 @@ TEST(Math, InvSqrtIsSinglePrecision)
     EXPECT_EQ(Math::InvSqrt(4.0), 0.5);
     EXPECT_EQ(Math::InvSqrt(2.0), static_cast<double>(1.0f / std::sqrt(2.0f)));
     EXPECT_NE(Math::InvSqrt(2.0), 1.0 / std::sqrt(2.0));
+    // Beyond the range of normal floats the single-precision form would give infinity or 0.
+    EXPECT_DOUBLE_EQ(Math::InvSqrt(1e-50), 1e25);
+    EXPECT_DOUBLE_EQ(Math::InvSqrt(1e50), 1e-25);
+    EXPECT_TRUE(std::isinf(Math::InvSqrt(0.0)));
 }
 
 TEST(Math, ScalarHelpers)

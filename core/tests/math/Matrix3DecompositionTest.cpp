@@ -151,6 +151,12 @@ TEST(Matrix3Decomposition, Orthonormalize)
     Matrix3 skew(1, 0.3, 0.1, 0.2, 1, 0.4, 0.1, 0.2, 1);
     skew.Orthonormalize();
     expectOrthogonal(skew, 1e-6);
+    // Column lengths whose squares no float holds.
+    for (double scale : {1e20, 1e-20}) {
+        Matrix3 big = Matrix3(0, 3, 0, 2, 0, 0, 0, 0, 4) * scale;
+        big.Orthonormalize();
+        expectNear(big, Matrix3(0, 1, 0, 1, 0, 0, 0, 0, 1), 1e-7);
+    }
 }
 
 TEST(Matrix3Decomposition, QDU)
@@ -190,6 +196,10 @@ TEST(Matrix3Decomposition, SvdRebuildsMatrix)
         if (seed <= 5)
             cases.push_back(pseudoRandomMatrix(seed) * Matrix3(1, 0, 0, 0, 0, 0, 0, 0, 1));
     }
+    // Squares of these elements leave the range of floats, where the rotations' single-precision
+    // inverse square roots would be 0 or infinite.
+    cases.push_back(pseudoRandomMatrix(3) * 1e12);
+    cases.push_back(pseudoRandomMatrix(4) * 1e-24);
     for (const Matrix3& m : cases) {
         Matrix3 L, R;
         Vector3 S(-1.0);

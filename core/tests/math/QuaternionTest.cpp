@@ -72,6 +72,10 @@ TEST(Quaternion, AngleAxisRoundTrip)
     about(1.2, unit).ToAngleAxis(angle, axis);
     EXPECT_NEAR(angle.valueRadians(), 1.2, 1e-12);
     expectNear(axis, unit, 1e-6);  // the axis is scaled in single precision
+    // A rotation too small for a single-precision squared length still gives a unit axis.
+    Quaternion(1, 1e-30, 0, 0).ToAngleAxis(angle, axis);
+    EXPECT_EQ(angle.valueRadians(), 0.0);
+    EXPECT_EQ(axis, Vector3::UNIT_X);
     Degree degrees;
     about(Math::HALF_PI, Vector3::UNIT_Z).ToAngleAxis(degrees, axis);
     EXPECT_NEAR(degrees.valueDegrees(), 90.0, 1e-9);
