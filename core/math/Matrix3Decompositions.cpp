@@ -190,8 +190,11 @@ void Matrix3::ToAxisAngle(Vector3& axis, Radian& angle) const
     }
     if (radians < Math::PI) {
         axis = Vector3(m[2][1] - m[1][2], m[0][2] - m[2][0], m[1][0] - m[0][1]);
-        axis.normalise();
-        return;
+        // The antisymmetric part has length 2 sin(angle). A half turn with rounding in its trace
+        // lands just below PI, where that part is only rounding noise too short to normalise; the
+        // symmetric part below still holds the axis.
+        if (axis.normalise() > 1e-8 || radians < Math::HALF_PI)
+            return;
     }
     // Angle PI: the antisymmetric part vanishes, so read the axis from the symmetric part, starting
     // with the component of the largest diagonal element.

@@ -90,6 +90,16 @@ TEST(Matrix3Rotation, AxisAngleAtPiEachLargestDiagonal)
         // Single-precision half factor: the axis is accurate to float precision.
         EXPECT_NEAR(axis.distance(c.axis), 0.0, 1e-7) << c.axis;
     }
+    // A computed half turn: its trace rounds to just above -1, so the angle comes out a little
+    // below PI and the antisymmetric part is pure rounding noise.
+    const Vector3 unit = Vector3(-0.791085, 0.174946, -0.586155).normalisedCopy();
+    Matrix3 halfTurn;
+    halfTurn.FromAxisAngle(unit, Radian(Math::PI));
+    Vector3 axis;
+    Radian angle;
+    halfTurn.ToAxisAngle(axis, angle);
+    EXPECT_NEAR(angle.valueRadians(), Math::PI, 1e-7);
+    EXPECT_NEAR(std::fabs(axis.dotProduct(unit)), 1.0, 1e-6);
 }
 
 TEST(Matrix3Rotation, EulerRoundTripAllOrders)
