@@ -125,37 +125,34 @@ void StringUtil::splitFullFilename(const std::string& qualifiedName, std::string
 
 bool StringUtil::match(const std::string& str, const std::string& pattern, bool caseSensitive)
 {
-    std::string tmpStr = str;
-    std::string tmpPattern = pattern;
+    std::string text = str;
+    std::string pat = pattern;
     if (!caseSensitive) {
-        toLowerCase(tmpStr);
-        toLowerCase(tmpPattern);
+        toLowerCase(text);
+        toLowerCase(pat);
     }
-    auto strIt = tmpStr.cbegin();
-    auto patIt = tmpPattern.cbegin();
-    auto lastWildCard = tmpPattern.cend();
-    while (strIt != tmpStr.cend() && patIt != tmpPattern.cend()) {
-        if (*patIt == '*') {
-            lastWildCard = patIt;
-            ++patIt;
-            if (patIt == tmpPattern.cend()) {
-                strIt = tmpStr.cend();  // a trailing "*" takes the rest
-            } else {
-                while (strIt != tmpStr.cend() && *strIt != *patIt)
-                    ++strIt;
-            }
-        } else if (*patIt != *strIt) {
-            if (lastWildCard == tmpPattern.cend())
-                return false;
-            // Let the last "*" swallow the mismatch and search on.
-            patIt = lastWildCard;
-            lastWildCard = tmpPattern.cend();
+    // On a mismatch the last "*" takes one more character and the rest of the pattern is tried
+    // again from there; giving up on the first retry would miss "aaab" against "*aab".
+    size_t t = 0, p = 0;
+    size_t star = std::string::npos, starText = 0;
+    while (t < text.size()) {
+        if (p < pat.size() && pat[p] == '*') {
+            star = p++;
+            starText = t;
+        } else if (p < pat.size() && pat[p] == text[t]) {
+            ++p;
+            ++t;
+        } else if (star != std::string::npos) {
+            p = star + 1;
+            t = ++starText;
         } else {
-            ++patIt;
-            ++strIt;
+            return false;
         }
     }
-    return patIt == tmpPattern.cend() && strIt == tmpStr.cend();
+    // Stars left at the end match the empty rest.
+    while (p < pat.size() && pat[p] == '*')
+        ++p;
+    return p == pat.size();
 }
 
 }  // namespace VMath

@@ -147,6 +147,13 @@ TEST(StringUtil, Match)
         {"abc", "abc", true, true},
         {"abc", "abd", true, false},
         {"a.b.txt", "*.txt", true, true},
+        {"aaab", "*aab", true, true},      // the star must give back characters it passed
+        {"a.txt.txt", "*.txt", true, true},
+        {"ab", "*a", true, false},
+        {"", "*", true, true},             // stars match the empty text
+        {"abc", "abc*", true, true},
+        {"", "", true, true},
+        {"a", "", true, false},
     };
     for (const Case& c : cases)
         EXPECT_EQ(StringUtil::match(c.text, c.pattern, c.caseSensitive), c.result) << c.text << " " << c.pattern;
