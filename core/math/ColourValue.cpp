@@ -59,10 +59,11 @@ void ColourValue::saturate()
 
 void ColourValue::setHSB(double hue, double saturation, double brightness)
 {
+    // std::trunc, not a cast to int: a hue beyond the int range would make the cast undefined.
     if (hue > 1.0)
-        hue -= static_cast<int>(hue);
+        hue -= std::trunc(hue);
     else if (hue < 0.0)
-        hue = hue - static_cast<int>(hue) + 1.0;
+        hue = hue - std::trunc(hue) + 1.0;
     saturation = std::min(std::max(saturation, 0.0), 1.0);
     brightness = std::min(std::max(brightness, 0.0), 1.0);
 
@@ -76,8 +77,8 @@ void ColourValue::setHSB(double hue, double saturation, double brightness)
     }
 
     double hueDomain = hue * 6.0;
-    if (hueDomain >= 6.0)
-        hueDomain = 0.0;
+    if (!(hueDomain < 6.0))
+        hueDomain = 0.0;  // a full turn, or a hue that is not a number
     const int sector = static_cast<int>(hueDomain);
     const double f = hueDomain - sector;
     const float bright = static_cast<float>(brightness);

@@ -59,6 +59,9 @@ TEST(ColourValue, SetHsbWrapsHue)
         {-0.25, ColourValue(0.5f, 0, 1, 1)},      // hue 0.75, sector 4
         {-1.25, ColourValue(0.5f, 0, 1, 1)},
         {0.5, ColourValue(0, 1, 1, 1)},
+        {1e12 + 0.25, ColourValue(0.5f, 1, 0, 1)},  // beyond the int range
+        {-1e12 - 0.25, ColourValue(0.5f, 0, 1, 1)},
+        {std::nan(""), ColourValue(1, 0, 0, 1)},    // counts as hue 0
     };
     for (const Case& c : cases) {
         ColourValue colour(0, 0, 0, 1);
