@@ -41,8 +41,21 @@ Math::~Math()
     mTrigTableFactor = 0.0;
 }
 
+namespace {
+
+// The table index is an int: without tables, or for an argument whose index would not fit, the
+// library function answers instead of a division by zero or an undefined conversion.
+bool tableCovers(double value, int tableSize, double factor)
+{
+    return tableSize > 0 && std::fabs(value * factor) < 2147483647.0;
+}
+
+}  // namespace
+
 double Math::SinTable(double value)
 {
+    if (!tableCovers(value, mTrigTableSize, mTrigTableFactor))
+        return std::sin(value);
     int idx;
     if (value >= 0)
         idx = static_cast<int>(value * mTrigTableFactor) % mTrigTableSize;
@@ -55,6 +68,8 @@ double Math::TanTable(double value)
 {
     // Tangent has period PI, so a negative argument reads the entry of its positive twin shifted by
     // a whole number of turns.
+    if (!tableCovers(value, mTrigTableSize, mTrigTableFactor))
+        return std::tan(value);
     if (value < 0)
         value = value - std::floor(value / TWO_PI) * TWO_PI;
     const int idx = static_cast<int>(value * mTrigTableFactor) % mTrigTableSize;

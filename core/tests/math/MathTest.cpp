@@ -111,9 +111,15 @@ TEST(Math, SharedTables)
         }
         // Destroying the second object leaves the tables the first one still uses.
         EXPECT_NEAR(Math::Sin(1.0, true), std::sin(1.0), 1e-2);
+        // An index beyond the int range falls back to the library function.
+        EXPECT_EQ(Math::Sin(1e300, true), std::sin(1e300));
+        EXPECT_EQ(Math::Tan(-1e300, true), std::tan(-1e300));
     }
     EXPECT_EQ(Math::Sin(0.5), std::sin(0.5));
     EXPECT_EQ(Math::Cos(Radian(0.5)), std::cos(0.5));
+    // Without a Math object there are no tables: the library functions answer, no crash.
+    EXPECT_EQ(Math::Sin(0.5, true), std::sin(0.5));
+    EXPECT_EQ(Math::Tan(0.5, true), std::tan(0.5));
 }
 
 TEST(Math, PointInTriangle)
