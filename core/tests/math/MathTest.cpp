@@ -191,8 +191,14 @@ TEST(Vector2, Operations)
     EXPECT_EQ(Vector2(2, 4) / 2.0, Vector2(1, 2));
     const int ints[2] = {3, -4};
     EXPECT_EQ(Vector2(ints), Vector2(3, -4));
-    const Vector2 d = Vector2::UNIT_X.randomDeviant(0.25);
-    EXPECT_NEAR(d.length(), 1.0, 1e-12);
+    // At most a quarter turn: rand() scaled by RAND_MAX, not 32767, keeps the angle in range.
+    std::srand(3);
+    for (int i = 0; i < 200; ++i) {
+        const Vector2 d = Vector2::UNIT_X.randomDeviant(0.25);
+        EXPECT_NEAR(d.length(), 1.0, 1e-12);
+        ASSERT_GE(d.x, -1e-12);
+        ASSERT_GE(d.y, -1e-12);
+    }
     std::ostringstream out;
     out << Vector2(1, 2);
     EXPECT_EQ(out.str(), "Vector2(1, 2)");

@@ -89,7 +89,11 @@ TEST(Quaternion, FromRotationMatrixAllBranches)
         about(Math::PI, Vector3::UNIT_X),
         about(Math::PI, Vector3::UNIT_Y),
         about(Math::PI, Vector3::UNIT_Z),
+        // Near half turns about general axes: each largest diagonal with off-diagonal terms, which
+        // the pure half turns above leave at zero.
+        about(2.9, Vector3(-0.9, 0.2, 0.3).normalisedCopy()),
         about(2.9, Vector3(0.2, -0.9, 0.3).normalisedCopy()),
+        about(2.9, Vector3(0.3, 0.2, -0.9).normalisedCopy()),
     };
     for (const Quaternion& q : cases) {
         Matrix3 m;
@@ -151,9 +155,11 @@ TEST(Quaternion, Slerp)
     const Quaternion close = about(0.2 + 1e-4, Vector3::UNIT_Z);
     const Quaternion blend = Quaternion::Slerp(0.3, p, close);
     EXPECT_NEAR(blend.Norm(), 1.0, 1e-15);
-    // Long way round without shortestPath.
+    // The negated end: the shortest path turns by 0.6 in all, the long way by 0.6 + PI.
     const Quaternion far = -about(1.0, Vector3::UNIT_Z);
     EXPECT_NEAR(Quaternion::Slerp(0.5, p, far, true).Dot(about(0.6, Vector3::UNIT_Z)), 1.0, 1e-12);
+    EXPECT_NEAR(std::fabs(Quaternion::Slerp(0.5, p, far).Dot(about(0.6 + Math::PI, Vector3::UNIT_Z))),
+                1.0, 1e-12);
 }
 
 TEST(Quaternion, NlerpSquadAndSpins)
