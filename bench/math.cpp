@@ -44,6 +44,7 @@ std::vector<std::array<double, 16>> matrixValues()
 const std::vector<Matrix4>& vmathMatrices()
 {
     static const std::vector<Matrix4> matrices = [] {
+        generator().seed(12345);
         std::vector<Matrix4> out;
         for (const auto& v : matrixValues())
             out.emplace_back(v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7], v[8], v[9], v[10], v[11],
