@@ -109,8 +109,9 @@ TEST(Math, SharedTables)
             Math second(1024);
             EXPECT_NEAR(Math::Sin(1.0, true), std::sin(1.0), 1e-2);
         }
-        // Destroying the second object leaves the tables the first one still uses.
-        EXPECT_NEAR(Math::Sin(1.0, true), std::sin(1.0), 1e-2);
+        // Destroying the second object leaves the tables the first one still uses: the lookup
+        // still reads the entry of the 1024-entry table, not the library function.
+        EXPECT_EQ(Math::Sin(1.0, true), std::sin(Math::TWO_PI * 162 / 1024));
         // An index beyond the int range falls back to the library function.
         EXPECT_EQ(Math::Sin(1e300, true), std::sin(1e300));
         EXPECT_EQ(Math::Tan(-1e300, true), std::tan(-1e300));
