@@ -144,6 +144,10 @@ TEST(Vector3, GetRotationToOppositeBranches)
     const Vector3 almost(-1, 1e-4, 0);
     const Quaternion qa = Vector3::UNIT_X.getRotationTo(almost);
     EXPECT_NEAR(qa.w, 0.0, 1e-12);
+    // The dot product here is about -0.99999899337: above the double -0.999999, below its
+    // single-precision value -0.99999898672.
+    const Quaternion qs = Vector3::UNIT_X.getRotationTo(Vector3(-1, 1.4189e-3, 0));
+    EXPECT_NEAR(qs.w, 0.0, 1e-12);
 }
 
 TEST(Vector3, RandomDeviantKeepsAngleAndLength)
