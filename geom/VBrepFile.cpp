@@ -58,7 +58,7 @@ VTopoShape* VBrepTools::ReadBrepFile(const std::wstring& path, VmProgressIndicat
     if (!std::filesystem::is_regular_file(file, error))
         return nullptr;
     std::ifstream in(file, std::ios::binary);
-    if (!in || !BrepSectionCountsFit(in))
+    if (!in || !BrepCountsFit(in))
         return nullptr;
     TopoDS_Shape shape;
     const bool read = CallKernel([&] {

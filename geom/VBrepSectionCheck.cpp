@@ -1,49 +1,410 @@
-// Section-count check of B-rep text files.
+// Record-level check of B-rep text files, following the kernel's reader section by section.
 
 #include "geom/VBrepSectionCheck.h"
 
+#include <cctype>
 #include <cstdint>
-#include <sstream>
+#include <limits>
+#include <map>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace Ostrel {
 
 namespace {
 
-// The sections the kernel reads, in file order; TShapes is the last one.
-const char* const kSections[] = {"Locations", "Curve2ds", "Curves", "Polygon3D", "PolygonOnTriangulations",
-                                 "Surfaces", "Triangulations", "TShapes"};
+// Curves and surfaces wrapped in trimmed, offset, extruded or revolved ones; real files nest a few levels,
+// the kernel's recursive reader overflows its stack some thousands down.
+constexpr int kMaxNesting = 100;
+// Items of one composite location (one per level of nested placement), and the work of composing them,
+// per byte of the file: the kernel composes by recursion and in quadratic time.
+constexpr std::size_t kMaxLocationItems = 1000;
+constexpr std::int64_t kLocationWorkPerByte = 64;
 
-bool IsSection(const std::string& word)
+const char* const kVersions[] = {"CASCADE Topology V1, (c) Matra-Datavision",
+                                 "CASCADE Topology V2, (c) Matra-Datavision", "CASCADE Topology V3, (c) Open Cascade"};
+
+// Whitespace-separated tokens, as the kernel's stream extraction sees them, with the bytes left after each.
+class Tokens {
+public:
+    Tokens(std::istream& in, std::int64_t size) : m_buffer(in.rdbuf()), m_size(size) {}
+
+    // Kernel's version line; false when the stream has none.
+    bool SkipToVersion(bool& version3)
+    {
+        std::string line;
+        while (ReadLine(line)) {
+            if (!line.empty() && line.back() == '\r')
+                line.pop_back();
+            for (const char* version : kVersions) {
+                if (line == version) {
+                    version3 = version == kVersions[2];
+                    return true;
+                }
+            }
+        }
+        return false;
+    }
+
+    // The next token, truncated to a length no genuine token reaches; false at the end of the stream.
+    bool Next(std::string& token)
+    {
+        token.clear();
+        int c = Get();
+        while (c != EOF && std::isspace(c))
+            c = Get();
+        while (c != EOF && !std::isspace(c)) {
+            if (token.size() < 32)
+                token.push_back(static_cast<char>(c));
+            c = Get();
+        }
+        return !token.empty();
+    }
+
+    bool Skip(std::int64_t count)
+    {
+        std::string token;
+        for (std::int64_t i = 0; i < count; ++i) {
+            if (!Next(token))
+                return false;
+        }
+        return true;
+    }
+
+    // An integer token the kernel can hold in its int.
+    bool Int(std::int64_t& value)
+    {
+        std::string token;
+        if (!Next(token) || token.size() > 11)
+            return false;
+        std::size_t i = token[0] == '-' ? 1 : 0;
+        if (i == token.size())
+            return false;
+        value = 0;
+        for (; i < token.size(); ++i) {
+            if (!std::isdigit(static_cast<unsigned char>(token[i])))
+                return false;
+            value = value * 10 + (token[i] - '0');
+        }
+        if (token[0] == '-')
+            value = -value;
+        return value >= std::numeric_limits<int>::min() && value <= std::numeric_limits<int>::max();
+    }
+
+    // A count of records or values, each at least one character and a separator in the rest of the stream.
+    bool Count(std::int64_t& count) { return Int(count) && count >= 0 && count <= Left() / 2; }
+
+    // count groups of `each` values; refused at once when the rest of the stream cannot hold them.
+    bool SkipGroups(std::int64_t count, std::int64_t each)
+    {
+        return count >= 0 && (each == 0 || count <= Left() / 2 / each) && Skip(count * each);
+    }
+
+    bool Expect(const char* word)
+    {
+        std::string token;
+        return Next(token) && token == word;
+    }
+
+    std::int64_t Left() const { return m_size - m_read; }
+
+private:
+    int Get()
+    {
+        const int c = m_buffer->sbumpc();
+        if (c != EOF)
+            ++m_read;
+        return c;
+    }
+
+    bool ReadLine(std::string& line)
+    {
+        line.clear();
+        int c = Get();
+        if (c == EOF)
+            return false;
+        while (c != EOF && c != '\n') {
+            if (line.size() < 128)
+                line.push_back(static_cast<char>(c));
+            c = Get();
+        }
+        return true;
+    }
+
+    std::streambuf* m_buffer;
+    std::int64_t m_size;
+    std::int64_t m_read = 0;
+};
+
+// A section header: its name, then a record count that the rest of the stream can hold. A negative count
+// reads no records, as in the kernel.
+bool Section(Tokens& tokens, const char* name, std::int64_t& count)
 {
-    for (const char* section : kSections) {
-        if (word == section)
-            return true;
+    if (!tokens.Expect(name) || !tokens.Int(count))
+        return false;
+    if (count < 0)
+        count = 0;
+    return count <= tokens.Left() / 2;
+}
+
+// Points, directions and radii before a curve's or surface's own counts; dim is 2 or 3.
+bool Curve(Tokens& tokens, int dim, int depth = 0)
+{
+    for (; depth < kMaxNesting; ++depth) {
+        std::int64_t type = 0;
+        std::int64_t rational = 0;
+        std::int64_t periodic = 0;
+        std::int64_t degree = 0;
+        std::int64_t poles = 0;
+        std::int64_t knots = 0;
+        if (!tokens.Int(type))
+            return false;
+        const std::int64_t frame = dim == 3 ? 12 : 6;  // an origin and two or three axes
+        switch (type) {
+        case 1: return tokens.Skip(2 * dim);                    // line
+        case 2: case 4: return tokens.Skip(frame + 1);           // circle, parabola
+        case 3: case 5: return tokens.Skip(frame + 2);           // ellipse, hyperbola
+        case 6:                                                   // Bezier
+            return tokens.Int(rational) && tokens.Count(degree) &&
+                   tokens.SkipGroups(degree + 1, dim + (rational ? 1 : 0));
+        case 7:                                                   // B-spline
+            return tokens.Int(rational) && tokens.Int(periodic) && tokens.Int(degree) && tokens.Count(poles) &&
+                   tokens.Count(knots) && tokens.SkipGroups(poles, dim + (rational ? 1 : 0)) &&
+                   tokens.SkipGroups(knots, 2);
+        case 8:                                                   // trimmed
+            if (!tokens.Skip(2))
+                return false;
+            break;
+        case 9:                                                   // offset
+            if (!tokens.Skip(dim == 3 ? 4 : 1))
+                return false;
+            break;
+        default: return false;
+        }
     }
     return false;
 }
 
+bool Surface(Tokens& tokens)
+{
+    for (int depth = 0; depth < kMaxNesting; ++depth) {
+        std::int64_t type = 0;
+        std::int64_t flags = 0;
+        std::int64_t uRational = 0;
+        std::int64_t vRational = 0;
+        std::int64_t uDegree = 0;
+        std::int64_t vDegree = 0;
+        std::int64_t uPoles = 0;
+        std::int64_t vPoles = 0;
+        std::int64_t uKnots = 0;
+        std::int64_t vKnots = 0;
+        if (!tokens.Int(type))
+            return false;
+        switch (type) {
+        case 1: return tokens.Skip(12);                     // plane
+        case 2: case 4: return tokens.Skip(13);             // cylinder, sphere
+        case 3: case 5: return tokens.Skip(14);             // cone, torus
+        case 6: return tokens.Skip(3) && Curve(tokens, 3, depth + 1);  // extrusion of a curve
+        case 7: return tokens.Skip(6) && Curve(tokens, 3, depth + 1);  // revolution of a curve
+        case 8:                                             // Bezier: the poles are (uDegree + 1) x (vDegree + 1)
+            if (!tokens.Int(uRational) || !tokens.Int(vRational) || !tokens.Count(uDegree) || !tokens.Count(vDegree))
+                return false;
+            uPoles = uDegree + 1;
+            vPoles = vDegree + 1;
+            break;
+        case 9:                                             // B-spline
+            if (!tokens.Int(uRational) || !tokens.Int(vRational) || !tokens.Int(flags) || !tokens.Int(flags) ||
+                !tokens.Int(uDegree) || !tokens.Int(vDegree) || !tokens.Count(uPoles) || !tokens.Count(vPoles) ||
+                !tokens.Count(uKnots) || !tokens.Count(vKnots))
+                return false;
+            break;
+        case 10:                                            // trimmed
+            if (!tokens.Skip(4))
+                return false;
+            continue;
+        case 11:                                            // offset
+            if (!tokens.Skip(1))
+                return false;
+            continue;
+        default: return false;
+        }
+        // The kernel allocates the whole pole grid before it reads a pole.
+        if (vPoles > 0 && uPoles > tokens.Left() / vPoles)
+            return false;
+        return tokens.SkipGroups(uPoles * vPoles, (uRational || vRational) ? 4 : 3) &&
+               tokens.SkipGroups(uKnots + vKnots, 2);
+    }
+    return false;
+}
+
+// The kernel's table of locations: a record is a matrix (a new elementary location) or a product of powers
+// of earlier ones, which joins the table unless it is the identity or equals an entry already there. Only
+// elementary entries are ever raised to a power by the kernel's own writer; a composite one would be raised
+// by recursion as deep as the power.
+bool Locations(Tokens& tokens)
+{
+    using Items = std::vector<std::pair<std::int64_t, std::int64_t>>;  // (elementary location, power)
+    std::int64_t count = 0;
+    if (!Section(tokens, "Locations", count))
+        return false;
+    std::vector<Items> table;
+    std::map<Items, std::size_t> known;
+    std::int64_t work = 0;
+    const std::int64_t budget = tokens.Left() * kLocationWorkPerByte;
+    for (std::int64_t record = 0; record < count; ++record) {
+        std::int64_t type = 0;
+        if (!tokens.Int(type))
+            return false;
+        Items items;
+        if (type == 1) {
+            if (!tokens.Skip(12))
+                return false;
+            items.emplace_back(record, 1);
+        } else if (type == 2) {
+            std::int64_t index = 0;
+            std::int64_t power = 0;
+            while (tokens.Int(index) && index != 0) {
+                if (!tokens.Int(power) || index < 1 || index > static_cast<std::int64_t>(table.size()) ||
+                    table[index - 1].size() != 1)
+                    return false;
+                if (power == 0)
+                    continue;
+                const std::pair<std::int64_t, std::int64_t> item(table[index - 1][0].first,
+                                                                 table[index - 1][0].second * power);
+                // The kernel merges a factor into the neighbour of the same elementary location.
+                if (!items.empty() && items.back().first == item.first) {
+                    items.back().second += item.second;
+                    if (items.back().second == 0)
+                        items.pop_back();
+                } else {
+                    items.push_back(item);
+                }
+                work += static_cast<std::int64_t>(items.size());
+                if (items.size() > kMaxLocationItems || work > budget)
+                    return false;
+            }
+            if (index != 0)
+                return false;
+        } else {
+            return false;
+        }
+        if (!items.empty() && known.emplace(items, table.size()).second)
+            table.push_back(std::move(items));
+    }
+    return true;
+}
+
+bool Curves(Tokens& tokens, const char* name, int dim)
+{
+    std::int64_t count = 0;
+    if (!Section(tokens, name, count))
+        return false;
+    for (std::int64_t i = 0; i < count; ++i) {
+        if (!Curve(tokens, dim))
+            return false;
+    }
+    return true;
+}
+
+bool Polygons3D(Tokens& tokens)
+{
+    std::int64_t count = 0;
+    if (!Section(tokens, "Polygon3D", count))
+        return false;
+    for (std::int64_t i = 0; i < count; ++i) {
+        std::int64_t nodes = 0;
+        std::int64_t parameters = 0;
+        if (!tokens.Count(nodes) || !tokens.Int(parameters) || !tokens.Skip(1) || !tokens.SkipGroups(nodes, 3) ||
+            !tokens.SkipGroups(parameters ? nodes : 0, 1))
+            return false;
+    }
+    return true;
+}
+
+// The node indices of edge polygons point into face triangulations, which come later in the file.
+bool PolygonsOnTriangulations(Tokens& tokens, std::int64_t& largestIndex)
+{
+    std::int64_t count = 0;
+    if (!Section(tokens, "PolygonOnTriangulations", count))
+        return false;
+    for (std::int64_t i = 0; i < count; ++i) {
+        std::int64_t nodes = 0;
+        std::int64_t parameters = 0;
+        if (!tokens.Count(nodes))
+            return false;
+        for (std::int64_t j = 0; j < nodes; ++j) {
+            std::int64_t index = 0;
+            if (!tokens.Int(index) || index < 1)
+                return false;
+            largestIndex = std::max(largestIndex, index);
+        }
+        if (!tokens.Skip(2) || !tokens.Int(parameters) || !tokens.SkipGroups(parameters ? nodes : 0, 1))
+            return false;
+    }
+    return true;
+}
+
+bool Surfaces(Tokens& tokens)
+{
+    std::int64_t count = 0;
+    if (!Section(tokens, "Surfaces", count))
+        return false;
+    for (std::int64_t i = 0; i < count; ++i) {
+        if (!Surface(tokens))
+            return false;
+    }
+    return true;
+}
+
+bool Triangulations(Tokens& tokens, bool version3, std::int64_t& largestNodes)
+{
+    std::int64_t count = 0;
+    if (!Section(tokens, "Triangulations", count))
+        return false;
+    for (std::int64_t i = 0; i < count; ++i) {
+        std::int64_t nodes = 0;
+        std::int64_t triangles = 0;
+        std::int64_t uv = 0;
+        std::int64_t normals = 0;
+        if (!tokens.Count(nodes) || !tokens.Count(triangles) || !tokens.Int(uv) || (version3 && !tokens.Int(normals)) ||
+            !tokens.Skip(1) || !tokens.SkipGroups(nodes, 3) || !tokens.SkipGroups(uv ? nodes : 0, 2) ||
+            triangles > tokens.Left() / 6)
+            return false;
+        // The kernel stores the node indices of triangles unchecked; meshing and drawing then read them.
+        for (std::int64_t j = 0; j < 3 * triangles; ++j) {
+            std::int64_t index = 0;
+            if (!tokens.Int(index) || index < 1 || index > nodes)
+                return false;
+        }
+        if (!tokens.SkipGroups(normals ? nodes : 0, 3))
+            return false;
+        largestNodes = std::max(largestNodes, nodes);
+    }
+    return true;
+}
+
 }  // namespace
 
-bool BrepSectionCountsFit(std::istream& in)
+bool BrepCountsFit(std::istream& in)
 {
     in.clear();
     in.seekg(0, std::ios::end);
     const std::streamoff size = in.tellg();
     in.seekg(0);
     bool fits = size >= 0;
-    std::string line;
-    while (fits && std::getline(in, line)) {
-        std::istringstream fields(line);
-        std::string word;
-        std::int64_t count = 0;
-        if (!(fields >> word) || !IsSection(word) || !(fields >> count))
-            continue;
-        // Every record takes at least one character and one separator.
-        const std::streamoff rest = in.eof() ? 0 : size - in.tellg();
-        fits = count <= rest / 2;
-        if (word == "TShapes")
-            break;
+    if (fits) {
+        Tokens tokens(in, size);
+        bool version3 = false;
+        if (tokens.SkipToVersion(version3)) {
+            std::int64_t largestIndex = 0;
+            std::int64_t largestNodes = 0;
+            std::int64_t shapes = 0;
+            fits = Locations(tokens) && Curves(tokens, "Curve2ds", 2) && Curves(tokens, "Curves", 3) &&
+                   Polygons3D(tokens) && PolygonsOnTriangulations(tokens, largestIndex) && Surfaces(tokens) &&
+                   Triangulations(tokens, version3, largestNodes) && largestIndex <= largestNodes &&
+                   Section(tokens, "TShapes", shapes);
+        }
     }
     in.clear();
     in.seekg(0);

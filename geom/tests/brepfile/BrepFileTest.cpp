@@ -15,6 +15,38 @@
 #include <vector>
 
 #include <BRepAlgoAPI_Cut.hxx>
+#include <BRepBuilderAPI_MakeEdge.hxx>
+#include <BRepBuilderAPI_MakeFace.hxx>
+#include <BRepPrimAPI_MakeCone.hxx>
+#include <BRepPrimAPI_MakePrism.hxx>
+#include <BRepPrimAPI_MakeRevol.hxx>
+#include <BRepPrimAPI_MakeSphere.hxx>
+#include <BRepPrimAPI_MakeTorus.hxx>
+#include <BRepTools.hxx>
+#include <BRep_Builder.hxx>
+#include <BRep_Tool.hxx>
+#include <Geom_BSplineCurve.hxx>
+#include <Geom_BSplineSurface.hxx>
+#include <Geom_BezierCurve.hxx>
+#include <Geom_BezierSurface.hxx>
+#include <Geom_Ellipse.hxx>
+#include <Geom_Hyperbola.hxx>
+#include <Geom_OffsetCurve.hxx>
+#include <Geom_OffsetSurface.hxx>
+#include <Geom_Parabola.hxx>
+#include <Geom_RectangularTrimmedSurface.hxx>
+#include <Poly_Triangulation.hxx>
+#include <TColStd_Array1OfInteger.hxx>
+#include <TColStd_Array1OfReal.hxx>
+#include <TColStd_Array2OfReal.hxx>
+#include <TColgp_Array1OfPnt.hxx>
+#include <TColgp_Array2OfPnt.hxx>
+#include <TopExp_Explorer.hxx>
+#include <TopoDS.hxx>
+#include <TopoDS_Compound.hxx>
+#include <gp_Elips.hxx>
+#include <gp_Hypr.hxx>
+#include <gp_Parab.hxx>
 #include <BRepMesh_IncrementalMesh.hxx>
 #include <BRepPrimAPI_MakeBox.hxx>
 #include <BRepPrimAPI_MakeCylinder.hxx>
@@ -273,26 +305,175 @@ TEST_F(BrepFile, ProgressRunsFromTenToOneHundred)
     }
 }
 
+namespace {
+
+const std::string kV3 = "DBRep_DrawableShape\n\nCASCADE Topology V3, (c) Open Cascade\n";
+const std::string kMatrix = "1\n1 0 0 0\n0 1 0 0\n0 0 1 5\n";
+const std::string kOtherMatrix = "1\n1 0 0 7\n0 1 0 0\n0 0 1 0\n";
+const std::string kOneVertex = "TShapes 1\nVe\n1e-07\n0 0 0\n0 0\n\n0101101\n*\n\n+1 0\n";
+
+// A V3 file of the given sections, every other section empty.
+std::string Crafted(const std::string& locations, const std::string& curves, const std::string& surfaces = "0\n",
+                    const std::string& triangulations = "0\n")
+{
+    return kV3 + "Locations " + locations + "Curve2ds 0\nCurves " + curves +
+           "Polygon3D 0\nPolygonOnTriangulations 0\nSurfaces " + surfaces + "Triangulations " + triangulations +
+           "\n" + kOneVertex;
+}
+
+std::string Repeat(const std::string& text, int times)
+{
+    std::string result;
+    for (int i = 0; i < times; ++i)
+        result += text;
+    return result;
+}
+
+}  // namespace
+
 TEST(BrepSectionCheck, CountsMustFitTheRestOfTheFile)
 {
-    const std::string head = "DBRep_DrawableShape\n\nCASCADE Topology V1, (c) Matra-Datavision\n";
+    const std::string v1 = "DBRep_DrawableShape\n\nCASCADE Topology V1, (c) Matra-Datavision\n";
+    // Room for the counts below taken one by one, so only their product can refuse them.
+    const std::string padding(50000, ' ');
     const struct {
+        const char* what;
         std::string text;
         bool fits;
     } cases[] = {
-        {head + "Curves 999999999\n", false},
-        {head + "Locations 0\nCurve2ds 0\nCurves 2\n1 0\n2 0\n", true},
-        {head + "Curves 5\n1 0\n", false},
-        {head + "Curves -4\n", true},
-        {head + "TShapes 1\nVe\nTriangulations 999999999\n", true},  // nothing after TShapes is a section
-        {head + "Surfaces 99999999999999999999\n", true},           // the kernel refuses what no int holds
-        {"", true},
+        {"empty", "", true},
+        {"no version line: the kernel refuses it", "Curves 999999999\n", true},
+        {"a vertex", Crafted("0\n", "0\n"), true},
+        {"a line and a circle", Crafted("0\n", "2\n1 0 0 0 1 0 0\n2 0 0 0 0 0 1 1 0 0 0 1 0 5\n"), true},
+        {"section count", v1 + "Locations 0\nCurves 999999999\n", false},
+        {"section count on the next line", v1 + "Locations 0\nCurve2ds 0\nCurves\n999999999\n", false},
+        {"B-spline poles", Crafted("0\n", "1\n7 0 0 3 100000000 2\n"), false},
+        {"Bezier degree", Crafted("0\n", "1\n6 0 999999999\n"), false},
+        {"negative pole count", Crafted("0\n", "1\n7 0 0 3 -4 2\n"), false},
+        {"B-spline surface pole grid", Crafted("0\n", "0\n", "1\n9 0 0 0 0 3 3 20000 20000 2 2\n") + padding,
+         false},
+        {"Bezier surface pole grid", Crafted("0\n", "0\n", "1\n8 0 0 20000 20000\n") + padding, false},
+        {"triangulation nodes", Crafted("0\n", "0\n", "0\n", "1\n100000000 1 0 0 0\n"), false},
+        {"triangle of a missing node", Crafted("0\n", "0\n", "0\n", "1\n3 1 0 0 0\n0 0 0 1 0 0 0 1 0\n1 2 4\n"),
+         false},
+        {"a triangle", Crafted("0\n", "0\n", "0\n", "1\n3 1 0 0 0\n0 0 0 1 0 0 0 1 0\n1 2 3\n"), true},
+        {"trimmed curves nested too deep", Crafted("0\n", "1\n" + Repeat("8 0 1\n", 1000) + "1 0 0 0 1 0 0\n"),
+         false},
+        {"an offset of a trimmed curve", Crafted("0\n", "1\n9 1 0 0 1\n8 0 1\n1 0 0 0 1 0 0\n"), true},
+        {"a composite location", Crafted("3\n" + kMatrix + kOtherMatrix + "2 1 1 2 -1 0\n", "0\n"), true},
+        {"composite location raised to a power",
+         Crafted("4\n" + kMatrix + kOtherMatrix + "2 1 1 2 1 0\n2 3 1000000 0\n", "0\n"), false},
+        {"location of a later one", Crafted("2\n2 2 1 0\n" + kMatrix, "0\n"), false},
+        {"location chain longer than any assembly",
+         Crafted("3\n" + kMatrix + kOtherMatrix + "2 " + Repeat("1 1 2 1 ", 5000) + "0\n", "0\n"), false},
+        {"unknown curve kind", Crafted("0\n", "1\n42 0 0\n"), false},
+        {"count beyond the kernel's int", v1 + "Locations 99999999999999999999\n", false},
     };
     for (const auto& c : cases) {
         std::istringstream in(c.text);
-        EXPECT_EQ(BrepSectionCountsFit(in), c.fits) << c.text;
-        EXPECT_EQ(in.tellg(), 0);
+        EXPECT_EQ(BrepCountsFit(in), c.fits) << c.what;
+        EXPECT_EQ(in.tellg(), 0) << c.what;
     }
+}
+
+// The kernel's own files, with display meshes, normals and every kind of curve and surface, in each format
+// version it writes: the record walk must follow all of them to their last section.
+TEST_F(BrepFile, KernelFilesOfEveryKindPassTheCheck)
+{
+    TColgp_Array1OfPnt points(1, 4);
+    points(1) = gp_Pnt(0, 0, 0);
+    points(2) = gp_Pnt(1, 2, 0);
+    points(3) = gp_Pnt(3, 2, 1);
+    points(4) = gp_Pnt(4, 0, 0);
+    TColStd_Array1OfReal weights(1, 4);
+    weights.Init(1);
+    weights(2) = 2;
+    TColStd_Array1OfReal knots(1, 2);
+    knots(1) = 0;
+    knots(2) = 1;
+    TColStd_Array1OfInteger ends(1, 2);
+    ends.Init(4);
+    Handle(Geom_BezierCurve) bezier = new Geom_BezierCurve(points, weights);
+    const TopoDS_Edge spline = BRepBuilderAPI_MakeEdge(new Geom_BSplineCurve(points, weights, knots, ends, 3));
+    TColgp_Array2OfPnt grid(1, 3, 1, 4);
+    for (int i = 1; i <= 3; ++i) {
+        for (int j = 1; j <= 4; ++j)
+            grid(i, j) = gp_Pnt(i, j, (i * j) % 3);
+    }
+    TColStd_Array2OfReal gridWeights(1, 3, 1, 4);
+    gridWeights.Init(1);
+    gridWeights(2, 2) = 3;
+    TColStd_Array1OfInteger uEnds(1, 2);
+    uEnds.Init(3);
+    Handle(Geom_BSplineSurface) patch = new Geom_BSplineSurface(grid, gridWeights, knots, knots, uEnds, ends, 2, 3);
+    gp_Trsf shift;
+    shift.SetTranslation(gp_Vec(100, 0, 0));
+    gp_Trsf turn;
+    turn.SetRotation(gp::OZ(), 0.3);
+
+    const TopoDS_Shape shapes[] = {
+        DrilledBox().Moved(TopLoc_Location(shift)).Moved(TopLoc_Location(turn)).Moved(TopLoc_Location(shift)),
+        BRepPrimAPI_MakeSphere(gp_Pnt(1e7, 0, 0), 5).Shape(),  // coordinates larger than the file
+        BRepPrimAPI_MakeTorus(gp_Ax2(gp_Pnt(0, 50, 0), gp::DZ()), 10, 2).Shape(),
+        BRepPrimAPI_MakeCone(5, 2, 10).Shape(),
+        BRepPrimAPI_MakePrism(spline, gp_Vec(0, 0, 5)).Shape(),
+        BRepPrimAPI_MakeRevol(BRepBuilderAPI_MakeEdge(bezier).Edge(), gp_Ax1(gp_Pnt(0, -5, 0), gp::DX())).Shape(),
+        BRepBuilderAPI_MakeEdge(new Geom_OffsetCurve(bezier, 1.0, gp::DZ())).Edge(),
+        BRepBuilderAPI_MakeEdge(new Geom_Hyperbola(gp_Hypr(gp_Ax2(), 3, 2)), -1, 1).Edge(),
+        BRepBuilderAPI_MakeEdge(new Geom_Parabola(gp_Parab(gp_Ax2(), 2)), -1, 1).Edge(),
+        BRepBuilderAPI_MakeEdge(new Geom_Ellipse(gp_Elips(gp_Ax2(), 3, 2))).Edge(),
+        BRepBuilderAPI_MakeFace(new Geom_BezierSurface(grid, gridWeights), 1e-6).Face(),
+        BRepBuilderAPI_MakeFace(new Geom_RectangularTrimmedSurface(patch, 0.1, 0.9, 0.2, 0.8), 1e-6).Face(),
+        BRepBuilderAPI_MakeFace(new Geom_OffsetSurface(new Geom_BezierSurface(grid), 0.5), 1e-6).Face(),
+    };
+    BRep_Builder builder;
+    TopoDS_Compound all;
+    builder.MakeCompound(all);
+    for (const TopoDS_Shape& shape : shapes)
+        builder.Add(all, shape);
+    BRepMesh_IncrementalMesh(all, 0.5);
+    for (TopExp_Explorer faces(all, TopAbs_FACE); faces.More(); faces.Next()) {
+        TopLoc_Location location;
+        const Handle(Poly_Triangulation) mesh = BRep_Tool::Triangulation(TopoDS::Face(faces.Current()), location);
+        if (!mesh.IsNull())
+            mesh->ComputeNormals();
+    }
+    int faceCount = 0;
+    for (TopExp_Explorer faces(all, TopAbs_FACE); faces.More(); faces.Next())
+        ++faceCount;
+
+    for (const TopTools_FormatVersion version :
+         {TopTools_FormatVersion_VERSION_1, TopTools_FormatVersion_VERSION_2, TopTools_FormatVersion_VERSION_3}) {
+        const fs::path file = m_dir / ("kinds" + std::to_string(version) + ".brep");
+        ASSERT_TRUE(BRepTools::Write(all, file.c_str(), Standard_True, Standard_True, version, Message_ProgressRange()));
+        const std::string text = ReadText(file);
+        ASSERT_EQ(text.find("\nTriangulations 0\n"), std::string::npos);
+        std::istringstream in(text);
+        EXPECT_TRUE(BrepCountsFit(in)) << "version " << version;
+
+        std::unique_ptr<VTopoShape> read(VBrepTools::ReadBrepFile(astring2wstring(file.string()), nullptr));
+        ASSERT_NE(read, nullptr) << "version " << version;
+        int readFaces = 0;
+        for (TopExp_Explorer faces(read->GetShape(), TopAbs_FACE); faces.More(); faces.Next())
+            ++readFaces;
+        EXPECT_EQ(readFaces, faceCount);
+    }
+}
+
+TEST_F(BrepFile, CraftedCountsAndNestingAreRefused)
+{
+    const std::string padding(50000, ' ');
+    const std::string files[] = {
+        Crafted("0\n", "1\n7 0 0 3 100000000 2\n"),
+        Crafted("0\n", "0\n", "1\n9 0 0 0 0 3 3 20000 20000 2 2\n") + padding,
+        Crafted("0\n", "1\n" + Repeat("8 0 1\n", 20000) + "1 0 0 0 1 0 0\n"),
+        Crafted("4\n" + kMatrix + kOtherMatrix + "2 1 1 2 1 0\n2 3 1000000 0\n", "0\n"),
+    };
+    for (const std::string& text : files)
+        EXPECT_EQ(VBrepTools::ReadBrepFile(WriteText("crafted.brep", text), nullptr), nullptr) << text.substr(0, 200);
+    std::unique_ptr<VTopoShape> vertex(VBrepTools::ReadBrepFile(WriteText("vertex.brep", Crafted("0\n", "0\n")), nullptr));
+    ASSERT_NE(vertex, nullptr);
+    EXPECT_EQ(vertex->GetShapeType(), TOPO_VERTEX);
 }
 
 TEST(TopoShapeIndicator, ReportsPositionAndScopeName)
