@@ -21,7 +21,8 @@ std::vector<std::string> StringUtil::split(const std::string& str, const std::st
                                            unsigned int maxSplits)
 {
     std::vector<std::string> ret;
-    ret.reserve(maxSplits ? maxSplits + 1 : 10);
+    // Capped by the most tokens the text can hold: a huge maxSplits must not reserve gigabytes.
+    ret.reserve(std::min<size_t>(maxSplits ? size_t(maxSplits) + 1 : 10, str.size() / 2 + 1));
     unsigned int numSplits = 0;
     size_t start = 0;
     size_t pos;

@@ -75,6 +75,7 @@ TEST(StringUtil, Split)
     using V = std::vector<std::string>;
     EXPECT_EQ(StringUtil::split("a  b", " "), (V{"a", "b"}));
     EXPECT_EQ(StringUtil::split("a b c", " ", 1), (V{"a", "b c"}));
+    EXPECT_EQ(StringUtil::split("a b c", " ", 4000000000u), (V{"a", "b", "c"}));  // no huge reserve
     EXPECT_EQ(StringUtil::split("  lead and trail  "), (V{"lead", "and", "trail"}));
     EXPECT_EQ(StringUtil::split("x,y;z", ",;"), (V{"x", "y", "z"}));
     EXPECT_TRUE(StringUtil::split("   ").empty());
