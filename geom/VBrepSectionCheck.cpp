@@ -2,6 +2,7 @@
 
 #include "geom/VBrepSectionCheck.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cstdint>
 #include <limits>
@@ -148,7 +149,8 @@ bool Section(Tokens& tokens, const char* name, std::int64_t& count)
     return count <= tokens.Left() / 2;
 }
 
-// Points, directions and radii before a curve's or surface's own counts; dim is 2 or 3.
+// One curve record of dimension 2 or 3; trimmed and offset curves are followed to the curve they wrap, with
+// the nesting of an enclosing surface counted in `depth`.
 bool Curve(Tokens& tokens, int dim, int depth = 0)
 {
     for (; depth < kMaxNesting; ++depth) {
@@ -186,6 +188,7 @@ bool Curve(Tokens& tokens, int dim, int depth = 0)
     return false;
 }
 
+// One surface record; trimmed and offset surfaces are followed to the surface they wrap.
 bool Surface(Tokens& tokens)
 {
     for (int depth = 0; depth < kMaxNesting; ++depth) {
@@ -295,93 +298,62 @@ bool Locations(Tokens& tokens)
     return true;
 }
 
-bool Curves(Tokens& tokens, const char* name, int dim)
+// A section header, then each of its records through `record`.
+template <class Record>
+bool Records(Tokens& tokens, const char* name, Record record)
 {
     std::int64_t count = 0;
     if (!Section(tokens, name, count))
         return false;
     for (std::int64_t i = 0; i < count; ++i) {
-        if (!Curve(tokens, dim))
+        if (!record())
             return false;
     }
     return true;
 }
 
-bool Polygons3D(Tokens& tokens)
+bool Polygon3D(Tokens& tokens)
 {
-    std::int64_t count = 0;
-    if (!Section(tokens, "Polygon3D", count))
-        return false;
-    for (std::int64_t i = 0; i < count; ++i) {
-        std::int64_t nodes = 0;
-        std::int64_t parameters = 0;
-        if (!tokens.Count(nodes) || !tokens.Int(parameters) || !tokens.Skip(1) || !tokens.SkipGroups(nodes, 3) ||
-            !tokens.SkipGroups(parameters ? nodes : 0, 1))
-            return false;
-    }
-    return true;
+    std::int64_t nodes = 0;
+    std::int64_t parameters = 0;
+    return tokens.Count(nodes) && tokens.Int(parameters) && tokens.Skip(1) && tokens.SkipGroups(nodes, 3) &&
+           tokens.SkipGroups(parameters ? nodes : 0, 1);
 }
 
 // The node indices of edge polygons point into face triangulations, which come later in the file.
-bool PolygonsOnTriangulations(Tokens& tokens, std::int64_t& largestIndex)
+bool PolygonOnTriangulation(Tokens& tokens, std::int64_t& largestIndex)
 {
-    std::int64_t count = 0;
-    if (!Section(tokens, "PolygonOnTriangulations", count))
+    std::int64_t nodes = 0;
+    std::int64_t parameters = 0;
+    if (!tokens.Count(nodes))
         return false;
-    for (std::int64_t i = 0; i < count; ++i) {
-        std::int64_t nodes = 0;
-        std::int64_t parameters = 0;
-        if (!tokens.Count(nodes))
+    for (std::int64_t j = 0; j < nodes; ++j) {
+        std::int64_t index = 0;
+        if (!tokens.Int(index) || index < 1)
             return false;
-        for (std::int64_t j = 0; j < nodes; ++j) {
-            std::int64_t index = 0;
-            if (!tokens.Int(index) || index < 1)
-                return false;
-            largestIndex = std::max(largestIndex, index);
-        }
-        if (!tokens.Skip(2) || !tokens.Int(parameters) || !tokens.SkipGroups(parameters ? nodes : 0, 1))
-            return false;
+        largestIndex = std::max(largestIndex, index);
     }
-    return true;
+    return tokens.Skip(2) && tokens.Int(parameters) && tokens.SkipGroups(parameters ? nodes : 0, 1);
 }
 
-bool Surfaces(Tokens& tokens)
+bool Triangulation(Tokens& tokens, bool version3, std::int64_t& largestNodes)
 {
-    std::int64_t count = 0;
-    if (!Section(tokens, "Surfaces", count))
+    std::int64_t nodes = 0;
+    std::int64_t triangles = 0;
+    std::int64_t uv = 0;
+    std::int64_t normals = 0;
+    if (!tokens.Count(nodes) || !tokens.Count(triangles) || !tokens.Int(uv) || (version3 && !tokens.Int(normals)) ||
+        !tokens.Skip(1) || !tokens.SkipGroups(nodes, 3) || !tokens.SkipGroups(uv ? nodes : 0, 2) ||
+        triangles > tokens.Left() / 6)
         return false;
-    for (std::int64_t i = 0; i < count; ++i) {
-        if (!Surface(tokens))
+    // The kernel stores the node indices of triangles unchecked; meshing and drawing then read them.
+    for (std::int64_t j = 0; j < 3 * triangles; ++j) {
+        std::int64_t index = 0;
+        if (!tokens.Int(index) || index < 1 || index > nodes)
             return false;
     }
-    return true;
-}
-
-bool Triangulations(Tokens& tokens, bool version3, std::int64_t& largestNodes)
-{
-    std::int64_t count = 0;
-    if (!Section(tokens, "Triangulations", count))
-        return false;
-    for (std::int64_t i = 0; i < count; ++i) {
-        std::int64_t nodes = 0;
-        std::int64_t triangles = 0;
-        std::int64_t uv = 0;
-        std::int64_t normals = 0;
-        if (!tokens.Count(nodes) || !tokens.Count(triangles) || !tokens.Int(uv) || (version3 && !tokens.Int(normals)) ||
-            !tokens.Skip(1) || !tokens.SkipGroups(nodes, 3) || !tokens.SkipGroups(uv ? nodes : 0, 2) ||
-            triangles > tokens.Left() / 6)
-            return false;
-        // The kernel stores the node indices of triangles unchecked; meshing and drawing then read them.
-        for (std::int64_t j = 0; j < 3 * triangles; ++j) {
-            std::int64_t index = 0;
-            if (!tokens.Int(index) || index < 1 || index > nodes)
-                return false;
-        }
-        if (!tokens.SkipGroups(normals ? nodes : 0, 3))
-            return false;
-        largestNodes = std::max(largestNodes, nodes);
-    }
-    return true;
+    largestNodes = std::max(largestNodes, nodes);
+    return tokens.SkipGroups(normals ? nodes : 0, 3);
 }
 
 }  // namespace
@@ -400,9 +372,14 @@ bool BrepCountsFit(std::istream& in)
             std::int64_t largestIndex = 0;
             std::int64_t largestNodes = 0;
             std::int64_t shapes = 0;
-            fits = Locations(tokens) && Curves(tokens, "Curve2ds", 2) && Curves(tokens, "Curves", 3) &&
-                   Polygons3D(tokens) && PolygonsOnTriangulations(tokens, largestIndex) && Surfaces(tokens) &&
-                   Triangulations(tokens, version3, largestNodes) && largestIndex <= largestNodes &&
+            fits = Locations(tokens) && Records(tokens, "Curve2ds", [&] { return Curve(tokens, 2); }) &&
+                   Records(tokens, "Curves", [&] { return Curve(tokens, 3); }) &&
+                   Records(tokens, "Polygon3D", [&] { return Polygon3D(tokens); }) &&
+                   Records(tokens, "PolygonOnTriangulations",
+                           [&] { return PolygonOnTriangulation(tokens, largestIndex); }) &&
+                   Records(tokens, "Surfaces", [&] { return Surface(tokens); }) &&
+                   Records(tokens, "Triangulations", [&] { return Triangulation(tokens, version3, largestNodes); }) &&
+                   largestIndex <= largestNodes &&
                    Section(tokens, "TShapes", shapes);
         }
     }
