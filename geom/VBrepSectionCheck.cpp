@@ -22,6 +22,8 @@ constexpr int kMaxNesting = 100;
 // per byte of the file: the kernel composes by recursion and in quadratic time.
 constexpr std::size_t kMaxLocationItems = 1000;
 constexpr std::int64_t kLocationWorkPerByte = 64;
+// Reals, the longest tokens, take at most 24 characters as the kernel writes them.
+constexpr std::size_t kLongestToken = 64;
 
 const char* const kVersions[] = {"CASCADE Topology V1, (c) Matra-Datavision",
                                  "CASCADE Topology V2, (c) Matra-Datavision", "CASCADE Topology V3, (c) Open Cascade"};
@@ -36,7 +38,9 @@ public:
     {
         std::string line;
         while (ReadLine(line)) {
-            if (!line.empty() && line.back() == '\r')
+            // Compared as the kernel compares it: as a C string, without trailing line ends.
+            line.resize(std::min(line.size(), line.find('\0')));
+            while (line.size() > 2 && line.back() == '\r')
                 line.pop_back();
             for (const char* version : kVersions) {
                 if (line == version) {
@@ -48,7 +52,8 @@ public:
         return false;
     }
 
-    // The next token, truncated to a length no genuine token reaches; false at the end of the stream.
+    // The next token; false at the end of the stream, and for a token longer than any genuine one (the
+    // kernel would split one of 256 characters and more in two, and so read other records than this walk).
     bool Next(std::string& token)
     {
         token.clear();
@@ -56,8 +61,9 @@ public:
         while (c != EOF && std::isspace(c))
             c = Get();
         while (c != EOF && !std::isspace(c)) {
-            if (token.size() < 32)
-                token.push_back(static_cast<char>(c));
+            if (token.size() == kLongestToken)
+                return false;
+            token.push_back(static_cast<char>(c));
             c = Get();
         }
         return !token.empty();
@@ -368,7 +374,9 @@ bool BrepCountsFit(std::istream& in)
     if (fits) {
         Tokens tokens(in, size);
         bool version3 = false;
-        if (tokens.SkipToVersion(version3)) {
+        // Without its version line the kernel reads nothing either.
+        fits = tokens.SkipToVersion(version3);
+        if (fits) {
             std::int64_t largestIndex = 0;
             std::int64_t largestNodes = 0;
             std::int64_t shapes = 0;

@@ -11,8 +11,8 @@ namespace Ostrel {
 // Walks the geometry sections record by record as the kernel reads them. False when a count claims more
 // values than the rest of the stream holds, a triangle names a node its triangulation lacks, curves or
 // surfaces nest deeper than any real file, or a location is built in a way the kernel's writer never uses
-// (a composite raised to a power, a chain longer than any real assembly). Streams without the kernel's
-// version line are left to the kernel. Leaves the stream cleared and rewound to its start.
+// (a composite raised to a power, a chain longer than any real assembly); also for a stream without the
+// kernel's version line or with a token longer than any real one. Leaves the stream cleared and rewound.
 bool BrepCountsFit(std::istream& in);
 
 }  // namespace Ostrel

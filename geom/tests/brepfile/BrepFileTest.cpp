@@ -25,6 +25,12 @@
 #include <BRepTools.hxx>
 #include <BRep_Builder.hxx>
 #include <BRep_Tool.hxx>
+#include <Geom2d_BezierCurve.hxx>
+#include <Geom2d_Ellipse.hxx>
+#include <Geom2d_Hyperbola.hxx>
+#include <Geom2d_OffsetCurve.hxx>
+#include <Geom2d_Parabola.hxx>
+#include <Geom2d_TrimmedCurve.hxx>
 #include <Geom_BSplineCurve.hxx>
 #include <Geom_BSplineSurface.hxx>
 #include <Geom_BezierCurve.hxx>
@@ -33,6 +39,7 @@
 #include <Geom_Hyperbola.hxx>
 #include <Geom_OffsetCurve.hxx>
 #include <Geom_OffsetSurface.hxx>
+#include <Geom_Plane.hxx>
 #include <Geom_Parabola.hxx>
 #include <Geom_RectangularTrimmedSurface.hxx>
 #include <Poly_Triangulation.hxx>
@@ -40,11 +47,14 @@
 #include <TColStd_Array1OfReal.hxx>
 #include <TColStd_Array2OfReal.hxx>
 #include <TColgp_Array1OfPnt.hxx>
+#include <TColgp_Array1OfPnt2d.hxx>
 #include <TColgp_Array2OfPnt.hxx>
 #include <TopExp_Explorer.hxx>
 #include <TopoDS.hxx>
 #include <TopoDS_Compound.hxx>
+#include <gp_Ax2d.hxx>
 #include <gp_Elips.hxx>
+#include <gp_Pln.hxx>
 #include <gp_Hypr.hxx>
 #include <gp_Parab.hxx>
 #include <BRepMesh_IncrementalMesh.hxx>
@@ -341,9 +351,13 @@ TEST(BrepSectionCheck, CountsMustFitTheRestOfTheFile)
         std::string text;
         bool fits;
     } cases[] = {
-        {"empty", "", true},
-        {"no version line: the kernel refuses it", "Curves 999999999\n", true},
+        {"empty", "", false},
+        {"no version line", "Curves 999999999\n", false},
         {"a vertex", Crafted("0\n", "0\n"), true},
+        {"version line compared as the kernel compares it",
+         Crafted("0\n", "0\n").replace(kV3.size() - 1, 1, std::string("\0x\r\r\n", 5)), true},
+        {"a token the kernel would split", Crafted("0\n", "1\n1 " + std::string(300, '0') + " 0 0 0 0 7 0 0 3 1000 2\n"),
+         false},
         {"a line and a circle", Crafted("0\n", "2\n1 0 0 0 1 0 0\n2 0 0 0 0 0 1 1 0 0 0 1 0 5\n"), true},
         {"section count", v1 + "Locations 0\nCurves 999999999\n", false},
         {"section count on the next line", v1 + "Locations 0\nCurve2ds 0\nCurves\n999999999\n", false},
@@ -406,6 +420,15 @@ TEST_F(BrepFile, KernelFilesOfEveryKindPassTheCheck)
     TColStd_Array1OfInteger uEnds(1, 2);
     uEnds.Init(3);
     Handle(Geom_BSplineSurface) patch = new Geom_BSplineSurface(grid, gridWeights, knots, knots, uEnds, ends, 2, 3);
+    TColgp_Array1OfPnt2d points2d(1, 3);
+    points2d(1) = gp_Pnt2d(0, 0);
+    points2d(2) = gp_Pnt2d(1, 2);
+    points2d(3) = gp_Pnt2d(3, 0);
+    TColStd_Array1OfReal weights2d(1, 3);
+    weights2d.Init(1);
+    weights2d(2) = 2;
+    Handle(Geom2d_BezierCurve) bezier2d = new Geom2d_BezierCurve(points2d, weights2d);
+    Handle(Geom_Plane) plane = new Geom_Plane(gp_Pln());
     gp_Trsf shift;
     shift.SetTranslation(gp_Vec(100, 0, 0));
     gp_Trsf turn;
@@ -425,6 +448,11 @@ TEST_F(BrepFile, KernelFilesOfEveryKindPassTheCheck)
         BRepBuilderAPI_MakeFace(new Geom_BezierSurface(grid, gridWeights), 1e-6).Face(),
         BRepBuilderAPI_MakeFace(new Geom_RectangularTrimmedSurface(patch, 0.1, 0.9, 0.2, 0.8), 1e-6).Face(),
         BRepBuilderAPI_MakeFace(new Geom_OffsetSurface(new Geom_BezierSurface(grid), 0.5), 1e-6).Face(),
+        // Edges that carry only a curve on a plane: the 2D kinds.
+        BRepBuilderAPI_MakeEdge(new Geom2d_OffsetCurve(new Geom2d_TrimmedCurve(bezier2d, 0.1, 0.9), 0.5), plane).Edge(),
+        BRepBuilderAPI_MakeEdge(new Geom2d_Ellipse(gp_Ax2d(), 3, 2), plane).Edge(),
+        BRepBuilderAPI_MakeEdge(new Geom2d_Parabola(gp_Ax2d(), 2), plane, -1, 1).Edge(),
+        BRepBuilderAPI_MakeEdge(new Geom2d_Hyperbola(gp_Ax2d(), 3, 2), plane, -1, 1).Edge(),
     };
     BRep_Builder builder;
     TopoDS_Compound all;
