@@ -2,6 +2,7 @@
 
 #include "geom/VBrepTools.h"
 
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -18,11 +19,16 @@
 #include "geom/VTopoShape.h"
 #include "geom/VTopoShapeFactory.h"
 #include "geom/VTopoShapeIndicator.h"
+#include "geom/VTopoTreeSize.h"
 #include "geom/platform/VKernelCall.h"
 
 namespace Ostrel {
 
 namespace {
+
+// The shape tree of a larger shape would take gigabytes, more than any model that can be worked with; only a
+// file that shares its sub-shapes over and over describes one.
+constexpr std::uint64_t kMaxTreeOccurrences = 50000000;
 
 Handle(VTopoShapeIndicator) StartProgress(VmProgressIndicator* indicator, const wchar_t* text)
 {
@@ -61,6 +67,7 @@ VTopoShape* VBrepTools::ReadBrepFile(const std::wstring& path, VmProgressIndicat
     if (!in || !BrepCountsFit(in))
         return nullptr;
     TopoDS_Shape shape;
+    bool fits = false;
     const bool read = CallKernel([&] {
         // A short or corrupt file then fails at its first unreadable value; the kernel would otherwise go on
         // reading at the end of the stream, in some records forever.
@@ -70,8 +77,9 @@ VTopoShape* VBrepTools::ReadBrepFile(const std::wstring& path, VmProgressIndicat
         shapes.Read(in, Message_ProgressIndicator::Start(progress));
         if (shapes.NbShapes() > 0)
             shapes.Read(shape, in);
+        fits = CountTreeOccurrences(shape, kMaxTreeOccurrences) <= kMaxTreeOccurrences;
     });
-    if (!read || shape.IsNull())
+    if (!read || !fits || shape.IsNull())
         return nullptr;
     return MakeTopoShapeNode(shape).release();
 }

@@ -71,6 +71,7 @@
 #include "geom/VTopoShapeFactory.h"
 #include "geom/VTopoShapeIndicator.h"
 #include "geom/VTopoSolid.h"
+#include "geom/VTopoTreeSize.h"
 #include "geom/VTopoVisitor.h"
 
 using namespace Ostrel;
@@ -502,6 +503,38 @@ TEST_F(BrepFile, CraftedCountsAndNestingAreRefused)
     std::unique_ptr<VTopoShape> vertex(VBrepTools::ReadBrepFile(WriteText("vertex.brep", Crafted("0\n", "0\n")), nullptr));
     ASSERT_NE(vertex, nullptr);
     EXPECT_EQ(vertex->GetShapeType(), TOPO_VERTEX);
+}
+
+namespace {
+
+// Each compound holds the one before it twice, so the last one holds 2^depth occurrences of the vertex.
+std::string DoublingCompounds(int depth)
+{
+    const int shapes = depth + 1;
+    std::string records = "Ve\n1e-07\n0 0 0\n0 0\n\n0101101\n*\n";
+    for (int record = 2; record <= shapes; ++record) {
+        const std::string previous = "+" + std::to_string(shapes - record + 2) + " 0 ";
+        records += "Co\n\n1100000\n" + previous + previous + "*\n";
+    }
+    return kV3 + "Locations 0\nCurve2ds 0\nCurves 0\nPolygon3D 0\nPolygonOnTriangulations 0\nSurfaces 0\n"
+                 "Triangulations 0\n\nTShapes " + std::to_string(shapes) + "\n" + records + "\n+1 0\n";
+}
+
+}  // namespace
+
+TEST_F(BrepFile, SharedSubShapesAreCountedOnce)
+{
+    EXPECT_EQ(CountTreeOccurrences(Box(), 1000), 86u);  // solid, shell, 6 faces and wires, 24 edges, 48 vertices
+    EXPECT_EQ(CountTreeOccurrences(Box(), 50), 51u);
+    EXPECT_EQ(CountTreeOccurrences(TopoDS_Shape(), 50), 0u);
+
+    std::unique_ptr<VTopoShape> shared(VBrepTools::ReadBrepFile(WriteText("shared.brep", DoublingCompounds(10)), nullptr));
+    ASSERT_NE(shared, nullptr);
+    ASSERT_TRUE(shared->Build(SHAPE_BUILD_FULL));
+    EXPECT_EQ(ChildKinds(shared.get()), std::vector<TopoShapeType>(1024, TOPO_VERTEX));
+
+    // 2^40 occurrences from a file of a kilobyte: its tree would exhaust any memory.
+    EXPECT_EQ(VBrepTools::ReadBrepFile(WriteText("doubling.brep", DoublingCompounds(40)), nullptr), nullptr);
 }
 
 TEST(TopoShapeIndicator, ReportsPositionAndScopeName)
