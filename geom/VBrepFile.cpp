@@ -6,7 +6,9 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <system_error>
+#include <vector>
 
 #include <BRepTools.hxx>
 #include <BRepTools_ShapeSet.hxx>
@@ -29,6 +31,9 @@ namespace {
 // The shape tree of a larger shape would take gigabytes, more than any model that can be worked with; only a
 // file that shares its sub-shapes over and over describes one.
 constexpr std::uint64_t kMaxTreeOccurrences = 50000000;
+// Real shapes nest a few dozen levels (assemblies of compounds above solids); the kernel releases and
+// copies shapes by recursion and overflows the stack some tens of thousands down.
+constexpr std::uint64_t kMaxShapeDepth = 1000;
 
 Handle(VTopoShapeIndicator) StartProgress(VmProgressIndicator* indicator, const wchar_t* text)
 {
@@ -67,19 +72,38 @@ VTopoShape* VBrepTools::ReadBrepFile(const std::wstring& path, VmProgressIndicat
     if (!in || !BrepCountsFit(in))
         return nullptr;
     TopoDS_Shape shape;
-    bool fits = false;
+    BRep_Builder builder;
+    std::unique_ptr<BRepTools_ShapeSet> shapes;
     const bool read = CallKernel([&] {
         // A short or corrupt file then fails at its first unreadable value; the kernel would otherwise go on
         // reading at the end of the stream, in some records forever.
         in.exceptions(std::ios::failbit | std::ios::badbit);
-        BRep_Builder builder;
-        BRepTools_ShapeSet shapes(builder);
-        shapes.Read(in, Message_ProgressIndicator::Start(progress));
-        if (shapes.NbShapes() > 0)
-            shapes.Read(shape, in);
-        fits = CountTreeOccurrences(shape, kMaxTreeOccurrences) <= kMaxTreeOccurrences;
+        shapes = std::make_unique<BRepTools_ShapeSet>(builder);
+        shapes->Read(in, Message_ProgressIndicator::Start(progress));
+        if (shapes->NbShapes() > 0)
+            shapes->Read(shape, in);
     });
-    if (!read || !fits || shape.IsNull())
+    // Every shape read, also of a failed read, is held here in file order, sub-shapes before the shapes made
+    // of them, and released from the end: no release then recurses through nested sub-shapes, however deep
+    // a file nests them.
+    std::vector<TopoDS_Shape> held;
+    CallKernel([&] {
+        for (int i = 1; shapes && i <= shapes->NbShapes(); ++i)
+            held.push_back(shapes->Shape(i));
+        shapes.reset();
+    });
+    bool fits = false;
+    if (read && !shape.IsNull()) {
+        CallKernel([&] {
+            const TopoTreeSize size = MeasureTopoTree(shape, kMaxTreeOccurrences);
+            fits = size.occurrences <= kMaxTreeOccurrences && size.depth <= kMaxShapeDepth;
+        });
+    }
+    if (!fits)
+        shape.Nullify();
+    while (!held.empty())
+        held.pop_back();
+    if (!fits)
         return nullptr;
     return MakeTopoShapeNode(shape).release();
 }

@@ -1,4 +1,4 @@
-// Occurrence counting over the kernel's shared sub-shapes.
+// Measuring shapes over the kernel's shared sub-shapes, without recursion.
 
 #include "geom/VTopoTreeSize.h"
 
@@ -13,36 +13,55 @@
 
 namespace Ostrel {
 
-std::uint64_t CountTreeOccurrences(const TopoDS_Shape& shape, std::uint64_t limit)
+namespace {
+
+const TopoDS_TShape* Key(const TopoDS_Shape& shape)
 {
-    if (shape.IsNull())
-        return 0;
-    const std::uint64_t over = limit + 1;
-    // Occurrences under each shared sub-shape, by the kernel's shared part (location and orientation do not
-    // change the count). Depth-first without recursion: compounds may nest as deep as a file likes. A shape
-    // is entered with the count 0 and given its count once its children have theirs.
-    std::unordered_map<const TopoDS_TShape*, std::uint64_t> counted;
+    return shape.TShape().get();
+}
+
+// Calls done(shape) once per shared sub-shape (location and orientation aside), children before parents.
+// Compounds may nest as deep as a file likes, so the walk keeps its own stack.
+template <class Done>
+void ChildrenFirst(const TopoDS_Shape& shape, Done done)
+{
+    std::unordered_map<const TopoDS_TShape*, bool> entered;
     std::vector<std::pair<TopoDS_Shape, bool>> stack{{shape, false}};
     while (!stack.empty()) {
-        const auto [current, childrenDone] = stack.back();
+        auto [current, childrenDone] = std::move(stack.back());
         stack.pop_back();
-        const TopoDS_TShape* key = current.TShape().get();
-        if (!childrenDone) {
-            if (!counted.emplace(key, 0).second)
-                continue;
-            stack.emplace_back(current, true);
-            for (TopoDS_Iterator child(current, Standard_False, Standard_False); child.More(); child.Next()) {
-                if (!counted.count(child.Value().TShape().get()))
-                    stack.emplace_back(child.Value(), false);
-            }
+        if (childrenDone) {
+            done(current);
             continue;
         }
-        std::uint64_t total = 1;
-        for (TopoDS_Iterator child(current, Standard_False, Standard_False); child.More(); child.Next())
-            total = std::min(over, total + counted[child.Value().TShape().get()]);
-        counted[key] = total;
+        if (!entered.emplace(Key(current), true).second)
+            continue;
+        stack.emplace_back(current, true);
+        for (TopoDS_Iterator child(current, Standard_False, Standard_False); child.More(); child.Next()) {
+            if (!entered.count(Key(child.Value())))
+                stack.emplace_back(child.Value(), false);
+        }
     }
-    return counted[shape.TShape().get()];
+}
+
+}  // namespace
+
+TopoTreeSize MeasureTopoTree(const TopoDS_Shape& shape, std::uint64_t limit)
+{
+    if (shape.IsNull())
+        return {};
+    const std::uint64_t over = limit + 1;
+    std::unordered_map<const TopoDS_TShape*, TopoTreeSize> measured;
+    ChildrenFirst(shape, [&](const TopoDS_Shape& current) {
+        TopoTreeSize size{1, 1};
+        for (TopoDS_Iterator child(current, Standard_False, Standard_False); child.More(); child.Next()) {
+            const TopoTreeSize& below = measured[Key(child.Value())];
+            size.occurrences = std::min(over, size.occurrences + below.occurrences);
+            size.depth = std::max(size.depth, below.depth + 1);
+        }
+        measured[Key(current)] = size;
+    });
+    return measured[Key(shape)];
 }
 
 }  // namespace Ostrel

@@ -507,14 +507,15 @@ TEST_F(BrepFile, CraftedCountsAndNestingAreRefused)
 
 namespace {
 
-// Each compound holds the one before it twice, so the last one holds 2^depth occurrences of the vertex.
-std::string DoublingCompounds(int depth)
+// Each compound holds the one before it `copies` times, so the last one holds copies^depth occurrences of
+// the vertex, depth + 1 levels down.
+std::string NestedCompounds(int depth, int copies)
 {
     const int shapes = depth + 1;
     std::string records = "Ve\n1e-07\n0 0 0\n0 0\n\n0101101\n*\n";
     for (int record = 2; record <= shapes; ++record) {
         const std::string previous = "+" + std::to_string(shapes - record + 2) + " 0 ";
-        records += "Co\n\n1100000\n" + previous + previous + "*\n";
+        records += "Co\n\n1100000\n" + Repeat(previous, copies) + "*\n";
     }
     return kV3 + "Locations 0\nCurve2ds 0\nCurves 0\nPolygon3D 0\nPolygonOnTriangulations 0\nSurfaces 0\n"
                  "Triangulations 0\n\nTShapes " + std::to_string(shapes) + "\n" + records + "\n+1 0\n";
@@ -524,17 +525,26 @@ std::string DoublingCompounds(int depth)
 
 TEST_F(BrepFile, SharedSubShapesAreCountedOnce)
 {
-    EXPECT_EQ(CountTreeOccurrences(Box(), 1000), 86u);  // solid, shell, 6 faces and wires, 24 edges, 48 vertices
-    EXPECT_EQ(CountTreeOccurrences(Box(), 50), 51u);
-    EXPECT_EQ(CountTreeOccurrences(TopoDS_Shape(), 50), 0u);
+    const TopoTreeSize box = MeasureTopoTree(Box(), 1000);
+    EXPECT_EQ(box.occurrences, 86u);  // solid, shell, 6 faces and wires, 24 edges, 48 vertices
+    EXPECT_EQ(box.depth, 6u);
+    EXPECT_EQ(MeasureTopoTree(Box(), 50).occurrences, 51u);
+    EXPECT_EQ(MeasureTopoTree(TopoDS_Shape(), 50).depth, 0u);
 
-    std::unique_ptr<VTopoShape> shared(VBrepTools::ReadBrepFile(WriteText("shared.brep", DoublingCompounds(10)), nullptr));
+    std::unique_ptr<VTopoShape> shared(
+        VBrepTools::ReadBrepFile(WriteText("shared.brep", NestedCompounds(10, 2)), nullptr));
     ASSERT_NE(shared, nullptr);
     ASSERT_TRUE(shared->Build(SHAPE_BUILD_FULL));
     EXPECT_EQ(ChildKinds(shared.get()), std::vector<TopoShapeType>(1024, TOPO_VERTEX));
 
     // 2^40 occurrences from a file of a kilobyte: its tree would exhaust any memory.
-    EXPECT_EQ(VBrepTools::ReadBrepFile(WriteText("doubling.brep", DoublingCompounds(40)), nullptr), nullptr);
+    EXPECT_EQ(VBrepTools::ReadBrepFile(WriteText("doubling.brep", NestedCompounds(40, 2)), nullptr), nullptr);
+    // Compounds nested so deep that releasing them by the kernel's recursion would overflow the stack,
+    // read whole or failing at the last reference.
+    const std::string deep = NestedCompounds(100000, 1);
+    EXPECT_EQ(VBrepTools::ReadBrepFile(WriteText("deep.brep", deep), nullptr), nullptr);
+    const std::string badRoot = deep.substr(0, deep.rfind("+1 0")) + "+999999 0\n";
+    EXPECT_EQ(VBrepTools::ReadBrepFile(WriteText("deep.brep", badRoot), nullptr), nullptr);
 }
 
 TEST(TopoShapeIndicator, ReportsPositionAndScopeName)
