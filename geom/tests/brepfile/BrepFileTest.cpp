@@ -479,6 +479,11 @@ TEST_F(BrepFile, KernelFilesOfEveryKindPassTheCheck)
         ASSERT_EQ(text.find("\nTriangulations 0\n"), std::string::npos);
         std::istringstream in(text);
         EXPECT_TRUE(BrepCountsFit(in)) << "version " << version;
+        std::string crlf;
+        for (const char c : text)
+            crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
+        std::istringstream windows(crlf);
+        EXPECT_TRUE(BrepCountsFit(windows)) << "version " << version << " with CR LF line ends";
 
         std::unique_ptr<VTopoShape> read(VBrepTools::ReadBrepFile(astring2wstring(file.string()), nullptr));
         ASSERT_NE(read, nullptr) << "version " << version;
