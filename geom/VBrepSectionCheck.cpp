@@ -352,7 +352,8 @@ bool Triangulation(Tokens& tokens, bool version3, std::int64_t& largestNodes)
         !tokens.Skip(1) || !tokens.SkipGroups(nodes, 3) || !tokens.SkipGroups(uv ? nodes : 0, 2) ||
         triangles > tokens.Left() / 6)
         return false;
-    // The kernel stores the node indices of triangles unchecked; meshing and drawing then read them.
+    // The kernel stores the node indices of triangles unchecked: a bad one would surface only when the face
+    // is drawn, as a failed tessellation of a model that seemed to load.
     for (std::int64_t j = 0; j < 3 * triangles; ++j) {
         std::int64_t index = 0;
         if (!tokens.Int(index) || index < 1 || index > nodes)
