@@ -31,7 +31,7 @@ const char* const kVersions[] = {"CASCADE Topology V1, (c) Matra-Datavision",
 // Whitespace-separated tokens, as the kernel's stream extraction sees them, with the bytes left after each.
 class Tokens {
 public:
-    Tokens(std::istream& in, std::int64_t size) : m_buffer(in.rdbuf()), m_size(size) {}
+    Tokens(std::istream& in, std::int64_t size) : m_buffer(in.rdbuf()), m_size(size), m_chunk(1 << 16) {}
 
     // Kernel's version line; false when the stream has none.
     bool SkipToVersion(bool& version3)
@@ -58,9 +58,9 @@ public:
     {
         token.clear();
         int c = Get();
-        while (c != EOF && std::isspace(c))
+        while (IsSpace(c))
             c = Get();
-        while (c != EOF && !std::isspace(c)) {
+        while (c != EOF && !IsSpace(c)) {
             if (token.size() == kLongestToken)
                 return false;
             token.push_back(static_cast<char>(c));
@@ -69,11 +69,19 @@ public:
         return !token.empty();
     }
 
+    // Passes over values whose text does not matter here (reals, flags the kernel reads as words).
     bool Skip(std::int64_t count)
     {
-        std::string token;
         for (std::int64_t i = 0; i < count; ++i) {
-            if (!Next(token))
+            int c = Get();
+            while (IsSpace(c))
+                c = Get();
+            std::size_t length = 0;
+            for (; c != EOF && !IsSpace(c); c = Get()) {
+                if (++length > kLongestToken)
+                    return false;
+            }
+            if (length == 0)
                 return false;
         }
         return true;
@@ -117,12 +125,19 @@ public:
     std::int64_t Left() const { return m_size - m_read; }
 
 private:
+    // The white space of the kernel's stream extraction in the C locale.
+    static bool IsSpace(int c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+
     int Get()
     {
-        const int c = m_buffer->sbumpc();
-        if (c != EOF)
-            ++m_read;
-        return c;
+        if (m_next == m_filled) {
+            m_filled = std::max<std::streamsize>(0, m_buffer->sgetn(m_chunk.data(), m_chunk.size()));
+            m_next = 0;
+            if (m_filled == 0)
+                return EOF;
+        }
+        ++m_read;
+        return static_cast<unsigned char>(m_chunk[m_next++]);
     }
 
     bool ReadLine(std::string& line)
@@ -142,6 +157,9 @@ private:
     std::streambuf* m_buffer;
     std::int64_t m_size;
     std::int64_t m_read = 0;
+    std::vector<char> m_chunk;
+    std::streamsize m_next = 0;
+    std::streamsize m_filled = 0;
 };
 
 // A section header: its name, then a record count that the rest of the stream can hold. A negative count
