@@ -313,6 +313,7 @@ TEST_F(BrepFile, ProgressRunsFromTenToOneHundred)
             EXPECT_LE(indicator.positions[i], 100);
             EXPECT_FALSE(indicator.texts[i].empty());
         }
+        EXPECT_EQ(indicator.positions.back(), 100) << (writing ? "writing" : "reading");
     }
 }
 
