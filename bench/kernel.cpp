@@ -1,6 +1,7 @@
 // Cost of the kernel layer against raw Open CASCADE calls in the same run: tessellation through the
 // face and edge explorers against one BRepMesh_IncrementalMesh pass with the triangles copied out,
-// and the fuse, cut and fillet operations against the bare kernel algorithms.
+// and the fuse, cut and fillet operations against the bare kernel algorithms, with the parts of their
+// result check alone.
 // Built as VelGeom is, so that its private kernel guard can be measured here.
 #define OCC_CONVERT_SIGNALS
 
@@ -42,6 +43,7 @@
 #include <benchmark/benchmark.h>
 
 #include <memory>
+#include <string>
 #include <vector>
 
 using namespace Ostrel;
@@ -310,7 +312,8 @@ void BM_OperationRaw(benchmark::State& state)
     state.SetLabel(operationName(op));
 }
 
-// The bare call followed by the same validity check VBrepTools makes, written out by hand.
+// The bare call followed by the two parts of the result check one after the other, written out by
+// hand: what VBrepTools cost before it ran them side by side.
 void BM_OperationRawChecked(benchmark::State& state)
 {
     const int op = static_cast<int>(state.range(0));
@@ -326,6 +329,29 @@ void BM_OperationRawChecked(benchmark::State& state)
         benchmark::DoNotOptimize(sound);
     }
     state.SetLabel(operationName(op));
+}
+
+// Each part of the result check alone on the operation's result: the analyzer, the analyzer in the
+// kernel's parallel mode (no faster on these shapes, so VBrepTools does not use it) and the volume.
+// VBrepTools runs the analyzer and the volume side by side, so its check costs about the larger.
+void BM_CheckPart(benchmark::State& state)
+{
+    const int op = static_cast<int>(state.range(0));
+    const int part = static_cast<int>(state.range(1));
+    const TopoDS_Shape result = rawOperation(op, OperationInputs(op));
+    for (auto _ : state) {
+        bool sound = false;
+        if (part == 2) {
+            GProp_GProps props;
+            BRepGProp::VolumeProperties(result, props, Standard_True);
+            sound = props.Mass() > 0.0;
+        } else {
+            sound = BRepCheck_Analyzer(result, Standard_True, part == 1).IsValid();
+        }
+        benchmark::DoNotOptimize(sound);
+    }
+    const char* partName = part == 0 ? ", analyzer" : part == 1 ? ", parallel analyzer" : ", volume";
+    state.SetLabel(std::string(operationName(op)) + partName);
 }
 
 void BM_OperationVBrepTools(benchmark::State& state)
@@ -395,8 +421,10 @@ BENCHMARK(BM_TessellateRawParallel)->DenseRange(0, 2)->Unit(benchmark::kMillisec
 BENCHMARK(BM_TessellateFaceExplor)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_EdgesRaw)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_EdgesExplor)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_OperationRaw)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_OperationRawChecked)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_OperationVBrepTools)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
+// Wall time: the result check uses a second thread.
+BENCHMARK(BM_OperationRaw)->DenseRange(0, 2)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_OperationRawChecked)->DenseRange(0, 2)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_OperationVBrepTools)->DenseRange(0, 2)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_CheckPart)->ArgsProduct({{FUSE, CUT, FILLET}, {0, 1, 2}})->Unit(benchmark::kMillisecond)->UseRealTime();
 
 BENCHMARK_MAIN();

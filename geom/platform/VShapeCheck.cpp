@@ -6,10 +6,49 @@
 #include <BRepCheck_Analyzer.hxx>
 #include <BRepGProp.hxx>
 #include <GProp_GProps.hxx>
+#include <OSD_ThreadPool.hxx>
 #include <TopExp_Explorer.hxx>
 #include <TopoDS_Shape.hxx>
 
 namespace Ostrel {
+
+namespace {
+
+bool PassesAnalyzer(const TopoDS_Shape& shape)
+{
+    bool valid = false;
+    return CallKernel([&] { valid = BRepCheck_Analyzer(shape).IsValid(); }) && valid;
+}
+
+// Only closed shells count: an open one would make the volume meaningless, so a solid without a
+// closed shell encloses nothing. An inside-out solid gives a negative volume.
+bool EnclosesPositiveVolume(const TopoDS_Shape& shape)
+{
+    double volume = 0.0;
+    return CallKernel([&] {
+        GProp_GProps props;
+        BRepGProp::VolumeProperties(shape, props, Standard_True);
+        volume = props.Mass();
+    }) && volume > 0.0;
+}
+
+// Both checks only read the shape, so they run side by side and the pair costs about what the
+// analyzer alone does. A pool thread, not a task scheduler: this thread must not pick up foreign
+// tasks while it waits, since a fault in one would land in this call's fault handler. Each check
+// guards itself on the thread it runs on; with no pool thread free both run here one after the other.
+bool PassesAnalyzerAndVolume(const TopoDS_Shape& shape)
+{
+    bool passed[2] = {false, false};
+    const bool ran = CallKernel([&] {
+        OSD_ThreadPool::Launcher launcher(*OSD_ThreadPool::DefaultPool(), 2);
+        launcher.Perform(0, 2, [&](int, int check) {
+            passed[check] = check == 0 ? PassesAnalyzer(shape) : EnclosesPositiveVolume(shape);
+        });
+    });
+    return ran && passed[0] && passed[1];
+}
+
+}  // namespace
 
 bool HoldsNothing(const TopoDS_Shape& shape)
 {
@@ -28,20 +67,15 @@ bool IsSoundResult(const TopoDS_Shape& shape)
 {
     if (shape.IsNull())
         return false;
-    bool sound = false;
-    bool ran = CallKernel([&] {
-        if (HoldsNothing(shape) || !BRepCheck_Analyzer(shape).IsValid())
-            return;
-        if (TopExp_Explorer(shape, TopAbs_SOLID).More()) {
-            // Only closed shells count: an open one would make the volume meaningless.
-            GProp_GProps props;
-            BRepGProp::VolumeProperties(shape, props, Standard_True);
-            if (!(props.Mass() > 0.0))
-                return;
-        }
-        sound = true;
-    });
-    return ran && sound;
+    bool empty = true;
+    bool holdsSolid = false;
+    if (!CallKernel([&] {
+            empty = HoldsNothing(shape);
+            holdsSolid = TopExp_Explorer(shape, TopAbs_SOLID).More();
+        }) ||
+        empty)
+        return false;
+    return holdsSolid ? PassesAnalyzerAndVolume(shape) : PassesAnalyzer(shape);
 }
 
 }  // namespace Ostrel

@@ -11,7 +11,8 @@ namespace Ostrel {
 bool HoldsNothing(const TopoDS_Shape& shape);
 
 // True when the shape is not empty, passes the kernel's topology and geometry checks and, when it
-// holds solids, encloses a positive volume. Kernel exceptions count as a failed check.
+// holds solids, encloses a positive volume. Kernel exceptions count as a failed check. The analyzer and
+// the volume run side by side, one of them on a thread of the kernel's pool when one is free.
 bool IsSoundResult(const TopoDS_Shape& shape);
 
 }  // namespace Ostrel

@@ -52,6 +52,12 @@ TEST(FailureCases, GiveNullWithoutThrowing)
     ASSERT_TRUE(line);
     Node empty(VBrepTools::Convert(TopoDS_Shape()));
     EXPECT_FALSE(empty);
+    // The kernel fuses an inside-out box into an inside-out result that passes its analyzer: only
+    // the volume (negative) shows the fault.
+    Node insideOut(VBrepTools::Convert(box->GetShape().Reversed()));
+    ASSERT_TRUE(insideOut);
+    Node crossing(VBrepTools3d::MakeBox(Vector3(5, 5, 5), Vector3::UNIT_Z, Vector3(10, 10, 10)));
+    ASSERT_TRUE(crossing);
 
     static Vector3 onePoint[] = {Vector3(1, 2, 3)};
     static Vector3 samePoints[] = {Vector3(1, 1, 1), Vector3(1, 1, 1), Vector3(1, 1, 1)};
@@ -94,6 +100,8 @@ TEST(FailureCases, GiveNullWithoutThrowing)
         {"boolean with an unknown operation",
          [&] { return VBrepTools::Boolean(b, b, static_cast<VBooleanOp>(3)); }},
         {"boolean with a null operand", [&] { return VBrepTools::Boolean(b, nullptr, BOOLEAN_FUSE); }},
+        {"fuse giving an inside-out solid",
+         [&] { return VBrepTools::Boolean(insideOut.get(), crossing.get(), BOOLEAN_FUSE); }},
         {"fillet too large for the box", [&] { return VBrepTools::Fillet(plate.get(), 20.1); }},
         {"fillet of zero radius", [&] { return VBrepTools::Fillet(b, 0.0); }},
         {"chamfer too large for the box", [&] { return VBrepTools::Chamfer(b, 6.0, 6.0); }},

@@ -16,6 +16,9 @@
 
 #include <gtest/gtest.h>
 
+#include <thread>
+#include <vector>
+
 using namespace Ostrel;
 using namespace OpsTest;
 
@@ -80,6 +83,33 @@ TEST(Fillet, RoundsEveryEdgeAndRefusesTheFaultyResultOfATooLargeRadius)
     EXPECT_TRUE(IsValid(*rounded));
     // The kernel reports this one as done, but the shape is faulty and larger than the box.
     EXPECT_EQ(VBrepTools::Fillet(plate.get(), 20.1), nullptr);
+}
+
+// The check shares the kernel's thread pool: several threads checking at once, each with its own
+// box, still get every sound result and refuse every faulty one.
+TEST(Fillet, ResultsCheckedFromSeveralThreadsAtOnce)
+{
+    constexpr int kThreads = 4;
+    std::vector<Node> plates;
+    for (int i = 0; i < kThreads; ++i)
+        plates.push_back(box(Vector3::ZERO, Vector3(100, 60, 40)));
+    std::vector<int> sound(kThreads, 0), refused(kThreads, 0);
+    std::vector<std::thread> threads;
+    for (int i = 0; i < kThreads; ++i)
+        threads.emplace_back([&, i] {
+            for (int round = 0; round < 3; ++round) {
+                Node rounded(VBrepTools::Fillet(plates[i].get(), 5));
+                sound[i] += rounded != nullptr;
+                Node faulty(VBrepTools::Fillet(plates[i].get(), 20.1));
+                refused[i] += faulty == nullptr;
+            }
+        });
+    for (std::thread& t : threads)
+        t.join();
+    for (int i = 0; i < kThreads; ++i) {
+        EXPECT_EQ(sound[i], 3) << i;
+        EXPECT_EQ(refused[i], 3) << i;
+    }
 }
 
 TEST(Chamfer, CutsEveryEdgeByTheTwoDistances)
