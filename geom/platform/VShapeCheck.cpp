@@ -20,16 +20,31 @@ bool PassesAnalyzer(const TopoDS_Shape& shape)
     return CallKernel([&] { valid = BRepCheck_Analyzer(shape).IsValid(); }) && valid;
 }
 
-// Only closed shells count: an open one would make the volume meaningless, so a solid without a
-// closed shell encloses nothing. An inside-out solid gives a negative volume.
+// Volume of the closed shells in `shape`: an open shell would make it meaningless, so a solid
+// without a closed shell encloses nothing. An inside-out solid gives a negative volume.
+double ClosedVolume(const TopoDS_Shape& shape)
+{
+    GProp_GProps props;
+    BRepGProp::VolumeProperties(shape, props, Standard_True);
+    return props.Mass();
+}
+
+// Every solid on its own, so that a sound solid cannot hide an inside-out one beside it, and the
+// whole, closed shells outside the solids included. Each face is integrated once.
 bool EnclosesPositiveVolume(const TopoDS_Shape& shape)
 {
-    double volume = 0.0;
-    return CallKernel([&] {
-        GProp_GProps props;
-        BRepGProp::VolumeProperties(shape, props, Standard_True);
-        volume = props.Mass();
-    }) && volume > 0.0;
+    bool positive = true;
+    double total = 0.0;
+    const bool ran = CallKernel([&] {
+        for (TopExp_Explorer solids(shape, TopAbs_SOLID); solids.More() && positive; solids.Next()) {
+            const double volume = ClosedVolume(solids.Current());
+            positive = volume > 0.0;
+            total += volume;
+        }
+        for (TopExp_Explorer shells(shape, TopAbs_SHELL, TopAbs_SOLID); shells.More(); shells.Next())
+            total += ClosedVolume(shells.Current());
+    });
+    return ran && positive && total > 0.0;
 }
 
 // Both checks only read the shape, so they run side by side and the pair costs about what the

@@ -58,6 +58,15 @@ TEST(FailureCases, GiveNullWithoutThrowing)
     ASSERT_TRUE(insideOut);
     Node crossing(VBrepTools3d::MakeBox(Vector3(5, 5, 5), Vector3::UNIT_Z, Vector3(10, 10, 10)));
     ASSERT_TRUE(crossing);
+    // A sound box beside an inside-out one, cut by a box away from both: the volumes of the two
+    // solids of the result add up to a positive total.
+    Node aside(VBrepTools3d::MakeBox(Vector3(200, 0, 0), Vector3::UNIT_Z, Vector3(1, 1, 1)));
+    ASSERT_TRUE(aside);
+    Node asideInsideOut(VBrepTools::Convert(aside->GetShape().Reversed()));
+    Node soundAndInsideOut(VBrepTools::MakeCompound({plate.get(), asideInsideOut.get()}));
+    ASSERT_TRUE(soundAndInsideOut);
+    Node away(VBrepTools3d::MakeBox(Vector3(0, 500, 0), Vector3::UNIT_Z, Vector3(10, 10, 10)));
+    ASSERT_TRUE(away);
 
     static Vector3 onePoint[] = {Vector3(1, 2, 3)};
     static Vector3 samePoints[] = {Vector3(1, 1, 1), Vector3(1, 1, 1), Vector3(1, 1, 1)};
@@ -102,6 +111,8 @@ TEST(FailureCases, GiveNullWithoutThrowing)
         {"boolean with a null operand", [&] { return VBrepTools::Boolean(b, nullptr, BOOLEAN_FUSE); }},
         {"fuse giving an inside-out solid",
          [&] { return VBrepTools::Boolean(insideOut.get(), crossing.get(), BOOLEAN_FUSE); }},
+        {"cut keeping an inside-out solid beside a sound one",
+         [&] { return VBrepTools::Boolean(soundAndInsideOut.get(), away.get(), BOOLEAN_CUT); }},
         {"fillet too large for the box", [&] { return VBrepTools::Fillet(plate.get(), 20.1); }},
         {"fillet of zero radius", [&] { return VBrepTools::Fillet(b, 0.0); }},
         {"chamfer too large for the box", [&] { return VBrepTools::Chamfer(b, 6.0, 6.0); }},
