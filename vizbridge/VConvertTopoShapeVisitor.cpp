@@ -3,7 +3,11 @@
 // that cannot be tessellated (with their subtrees).
 #include "vizbridge/VConvertTopoShapeVisitor.h"
 
+#include <algorithm>
 #include <memory>
+#include <vector>
+
+#include "core/math/AxisAlignedBox.h"
 
 #include "geom/VTopoCompSolid.h"
 #include "geom/VTopoCompound.h"
@@ -62,6 +66,39 @@ bool Fill(VPrsVertex* shape, VTopoVertex* node)
     return true;
 }
 
+// Boxes are widened by the kernel's tolerance, as the kernel widens its own.
+constexpr double kKernelTolerance = 1e-7;
+
+// The box of x, y, z triples, widened by margin; null without points.
+VMath::AxisAlignedBox PointsBox(const std::vector<float>& xyz, double margin)
+{
+    if (xyz.size() < 3)
+        return VMath::AxisAlignedBox();
+    float low[3] = {xyz[0], xyz[1], xyz[2]};
+    float high[3] = {xyz[0], xyz[1], xyz[2]};
+    for (std::size_t i = 3; i + 2 < xyz.size(); i += 3) {
+        for (std::size_t k = 0; k < 3; ++k) {
+            low[k] = std::min(low[k], xyz[i + k]);
+            high[k] = std::max(high[k], xyz[i + k]);
+        }
+    }
+    return VMath::AxisAlignedBox(low[0] - margin, low[1] - margin, low[2] - margin, high[0] + margin,
+                                 high[1] + margin, high[2] + margin);
+}
+
+// The box of a shape's own data, before its children are merged in.
+template <class Prs>
+VMath::AxisAlignedBox OwnBox(const Prs*) { return VMath::AxisAlignedBox(); }
+VMath::AxisAlignedBox OwnBox(const VPrsFace* shape) { return PointsBox(shape->VertexBuffer(), kKernelTolerance); }
+VMath::AxisAlignedBox OwnBox(const VPrsEdge* shape) { return PointsBox(shape->PointBuffer(), kKernelTolerance); }
+VMath::AxisAlignedBox OwnBox(const VPrsVertex* shape)
+{
+    const VMath::Vector3 margin(kKernelTolerance, kKernelTolerance, kKernelTolerance);
+    return VMath::AxisAlignedBox(shape->GetVertex() - margin, shape->GetVertex() + margin);
+}
+
+// Converts the node's children into the shape's and gives the shape its box: its own data merged
+// with its children's boxes.
 template <class Topo>
 void Descend(VTopoVizDB& map, Topo* node, typename KindOf<Topo>::Prs* shape);
 
@@ -96,21 +133,30 @@ private:
                 return true;
             BindChildLevel(node, shape.get());
             Descend(*GetTopoVizDB(), node, shape.get());
+            m_box.merge(shape->GetBBox());
             AddTo(m_parent, shape.release());
             return true;
         }
     }
 
     Parent* m_parent;
+    VMath::AxisAlignedBox m_box;
+
+public:
+    // The merged boxes of the children converted so far.
+    const VMath::AxisAlignedBox& ChildrenBox() const { return m_box; }
 };
 
 template <class Topo>
 void Descend(VTopoVizDB& map, Topo* node, typename KindOf<Topo>::Prs* shape)
 {
+    VMath::AxisAlignedBox box = OwnBox(shape);
     if constexpr (KindOf<Topo>::depth < KindOf<VTopoVertex>::depth) {
         VConvertLevelVisitor<Topo> children(map, shape);
         node->Visit(&children);
+        box.merge(children.ChildrenBox());
     }
+    shape->SetBBox(box);
 }
 
 }  // namespace
@@ -159,12 +205,11 @@ bool VConvertTopoShapeVisitor::GetEdgeData(VPrsEdge* edge, VTopoEdge* node)
 void VConvertTopoShapeVisitor::BindTopLevel(VTopoShape* node, VPrsShape* shape)
 {
     m_result = shape;
-    BindChildLevel(node, shape);
+    m_map->Add(node, shape);
 }
 
 void VConvertTopoShapeVisitor::BindChildLevel(VTopoShape* node, VPrsShape* shape)
 {
-    shape->SetBBox(node->GetBBox());
     m_map->Add(node, shape);
 }
 

@@ -39,7 +39,9 @@ public:
     static bool GetEdgeData(VPrsEdge* edge, VTopoEdge* node);
 
 protected:
-    // The shape takes the node's box and the pair is recorded; the top one also becomes the result.
+    // The pair is recorded; the top shape also becomes the result. Boxes come from the shapes' own
+    // meshes, polylines and points, merged upwards: a kernel box for each of a large tree's nodes
+    // would cost about a sixth of the whole conversion.
     void BindTopLevel(VTopoShape* node, VPrsShape* shape);
     void BindChildLevel(VTopoShape* node, VPrsShape* shape);
 

@@ -93,6 +93,19 @@ std::vector<VPrsShape*> TreeOf(VPrsShape* root)
     return collect.shapes;
 }
 
+// A box made from the mesh lies inside the kernel's box of the node, which a mesh also widens by up
+// to the deflection (0.1).
+void ExpectSameBox(const VMath::AxisAlignedBox& actual, const VMath::AxisAlignedBox& expected)
+{
+    ASSERT_TRUE(actual.isFinite());
+    VMath::AxisAlignedBox widened = expected;
+    widened.merge(expected.getMinimum() - VMath::Vector3(1e-6, 1e-6, 1e-6));
+    widened.merge(expected.getMaximum() + VMath::Vector3(1e-6, 1e-6, 1e-6));
+    EXPECT_TRUE(widened.contains(actual)) << actual << " " << expected;
+    EXPECT_TRUE(actual.getMinimum().positionEquals(expected.getMinimum(), 0.1 + 1e-6)) << actual << " " << expected;
+    EXPECT_TRUE(actual.getMaximum().positionEquals(expected.getMaximum(), 0.1 + 1e-6)) << actual << " " << expected;
+}
+
 }  // namespace
 
 TEST(Convert, BoxGivesSolidShellSixFacesOfFourEdgesMappedBothWays)
@@ -130,7 +143,7 @@ TEST(Convert, BoxGivesSolidShellSixFacesOfFourEdgesMappedBothWays)
     for (std::size_t i = 0; i < nodes.size(); ++i) {
         EXPECT_EQ(map.Find(nodes[i]), shapes[i]);
         EXPECT_EQ(map.Find(shapes[i]), nodes[i]);
-        EXPECT_EQ(shapes[i]->GetBBox(), nodes[i]->GetBBox());
+        ExpectSameBox(shapes[i]->GetBBox(), nodes[i]->GetBBox());
         EXPECT_EQ(shapes[i]->GetId(), i == 0 ? 42 : -1);
     }
     const VPrsVertex* vertex = static_cast<VPrsVertex*>(shapes.back());
@@ -218,7 +231,7 @@ TEST(Convert, ModifiedNodeConvertedAgainDropsItsOldPairsFirst)
     EXPECT_EQ(map.Size(), nodes.size());
     for (std::size_t i = 0; i < nodes.size(); ++i)
         EXPECT_EQ(map.Find(nodes[i]), shapes[i]);
-    EXPECT_DOUBLE_EQ(second->GetBBox().getMinimum().x, box->GetBBox().getMinimum().x);
+    ExpectSameBox(second->GetBBox(), box->GetBBox());
 }
 
 TEST(Convert, CompoundListsEachKindInItsOwnList)
