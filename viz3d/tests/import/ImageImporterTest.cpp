@@ -16,12 +16,15 @@
 #include <png.h>
 
 #include "core/base/VmStringConverter.h"
+#include "core/platform/VmPlatformFiles.h"
 #include "vizdb/VPrsImage.h"
 #include "vizdb/VPrsShapeImporterFactory.h"
 
 using namespace Ostrel;
 
 namespace {
+
+std::string LibraryPath() { return platform::executableFolder() + "/libVelViz3D.so"; }
 
 std::string WritePng(const std::string& path, int width, int height)
 {
@@ -40,8 +43,9 @@ class ImageImporterTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite()
     {
-        // Never closed: registries hold objects of the library.
-        library = dlopen("libVelViz3D.so", RTLD_NOW);
+        // Never closed: registries hold objects of the library. The full path, because a sanitizer's
+        // dlopen searches its own run path instead of the executable's.
+        library = dlopen(LibraryPath().c_str(), RTLD_NOW);
     }
 
     static VPrsShapeImporter* Importer()
@@ -146,6 +150,6 @@ TEST(ImageImporterRegistration, ARefusedImporterLeavesTheRegisteredOne)
         GTEST_SKIP() << "the library was loaded before in this process";
     auto* other = new OtherImporter;
     ASSERT_TRUE(factory.AddObject(L"", other));
-    ASSERT_NE(dlopen("libVelViz3D.so", RTLD_NOW), nullptr) << dlerror();
+    ASSERT_NE(dlopen(LibraryPath().c_str(), RTLD_NOW), nullptr) << dlerror();
     EXPECT_EQ(factory.GetObjectW(L"ImportImage"), other);
 }
