@@ -1,8 +1,10 @@
 // Stable shapes: conversion on first use, one map per conversion.
 #include "vizbridge/VStableShape.h"
 
+#include <algorithm>
 #include <atomic>
 #include <unordered_set>
+#include <utility>
 
 #include "geom/VTopoShape.h"
 #include "vizbridge/VTopoVizDB.h"
@@ -39,12 +41,16 @@ void VStableShape::Clear()
 
 void VStableShape::SetTopoShape(const std::list<VTopoShape*>& shapes)
 {
-    Clear();
+    // Read before clearing: the list may be this handle's own.
+    std::list<VTopoShape*> distinct;
     std::unordered_set<VTopoShape*> seen;
     for (VTopoShape* shape : shapes) {
-        if (shape && !seen.insert(shape).second)
-            continue;
-        m_topology.push_back(shape);
+        if (!shape || seen.insert(shape).second)
+            distinct.push_back(shape);
+    }
+    Clear();
+    m_topology = std::move(distinct);
+    for (VTopoShape* shape : m_topology) {
         if (shape && !shape->IsNull())
             m_box.merge(shape->GetBBox());
     }
@@ -68,7 +74,8 @@ const std::list<VPrsShape*>& VStableShape::GetPrsShape() const
 
 void VStableShape::AddPrsShape(VPrsShape* shape)
 {
-    if (!shape)
+    // A shape given twice would be deleted twice.
+    if (!shape || std::find(m_presentation.begin(), m_presentation.end(), shape) != m_presentation.end())
         return;
     m_box.merge(shape->GetBBox());
     m_presentation.push_back(shape);

@@ -39,7 +39,8 @@ public:
     // left out; when none gives one, the list stays empty until new topology is set, so a shape that
     // cannot be meshed is not tried again on every frame.
     const std::list<VPrsShape*>& GetPrsShape() const;
-    // Takes ownership and merges the shape's box; a handle holding shapes never converts.
+    // Takes ownership and merges the shape's box; a handle holding shapes never converts. A shape the
+    // handle holds already is ignored.
     void AddPrsShape(VPrsShape* shape);
     // Each presentation shape visits itself with the visitor, in list order.
     void Visit(VPrsVisitor* visitor);

@@ -101,6 +101,11 @@ TEST(StableShape, StatesOfAHandle)
     EXPECT_EQ(handle.GetBBox(), second->GetBBox());
     ASSERT_EQ(handle.GetPrsShape().size(), 1u);
     EXPECT_NE(handle.KeyOfChange(), key);
+    // Its own list again: the same topology, converted anew.
+    handle.SetTopoShape(handle.GetTopoShape());
+    EXPECT_EQ(handle.GetTopoShape(), std::list<VTopoShape*>{second.get()});
+    EXPECT_EQ(handle.KeyOfChange(), 0);
+    EXPECT_EQ(handle.GetPrsShape().size(), 1u);
     handle.SetTopoShape({});
     EXPECT_TRUE(handle.GetBBox().isNull());
     EXPECT_TRUE(handle.GetPrsShape().empty());
@@ -110,6 +115,8 @@ TEST(StableShape, StatesOfAHandle)
     auto* picture = new VPrsImage;
     picture->SetBBox(AxisAlignedBox(0, 0, 0, 640, 480, 1));
     image.AddPrsShape(picture);
+    image.AddPrsShape(picture);
+    image.AddPrsShape(nullptr);
     EXPECT_EQ(image.GetPrsShape(), std::list<VPrsShape*>{picture});
     EXPECT_EQ(image.KeyOfChange(), 0);
     EXPECT_EQ(image.GetBBox(), picture->GetBBox());
