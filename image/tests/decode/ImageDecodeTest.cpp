@@ -14,7 +14,7 @@
 #include "ImageWriters.h"
 
 using namespace Ostrel;
-using ImageWriters::PngSpec;
+using ImageWriters::PngLayout;
 
 namespace {
 
@@ -59,7 +59,7 @@ std::vector<unsigned char> WithSize(std::vector<unsigned char> png, unsigned wid
 TEST(ImageDecode, RgbPngIsReadAsBgrTopRowFirst)
 {
     VmImage image;
-    ASSERT_TRUE(Load(image, ImageWriters::MakePng(PngSpec()), "rgb.png"));
+    ASSERT_TRUE(Load(image, ImageWriters::MakePng(PngLayout()), "rgb.png"));
     EXPECT_EQ(image.Width(), 33);
     EXPECT_EQ(image.Height(), 17);
     EXPECT_EQ(image.BPP(), 24);
@@ -80,22 +80,22 @@ TEST(ImageDecode, EveryPngFlavourEndsAsPackedEightBitRows)
 {
     struct Case {
         const char* name;
-        PngSpec spec;
+        PngLayout layout;
         VmPixelFormat format;
     };
-    PngSpec palette;
+    PngLayout palette;
     palette.colourType = PNG_COLOR_TYPE_PALETTE;
-    PngSpec clearPalette = palette;
+    PngLayout clearPalette = palette;
     clearPalette.transparentPaletteEntry = true;
-    PngSpec grey;
+    PngLayout grey;
     grey.colourType = PNG_COLOR_TYPE_GRAY;
-    PngSpec greyAlpha;
+    PngLayout greyAlpha;
     greyAlpha.colourType = PNG_COLOR_TYPE_GRAY_ALPHA;
-    PngSpec rgba;
+    PngLayout rgba;
     rgba.colourType = PNG_COLOR_TYPE_RGBA;
-    PngSpec wide;
+    PngLayout wide;
     wide.bitDepth = 16;
-    PngSpec interlaced;
+    PngLayout interlaced;
     interlaced.interlaced = true;
     const Case cases[] = {
         {"palette", palette, VM_PIXEL_BGR24},   {"palette-trns", clearPalette, VM_PIXEL_RGBA32},
@@ -106,7 +106,7 @@ TEST(ImageDecode, EveryPngFlavourEndsAsPackedEightBitRows)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         VmImage image;
-        ASSERT_TRUE(Load(image, ImageWriters::MakePng(c.spec), std::string(c.name) + ".png"));
+        ASSERT_TRUE(Load(image, ImageWriters::MakePng(c.layout), std::string(c.name) + ".png"));
         EXPECT_EQ(image.Width(), 33);
         EXPECT_EQ(image.Height(), 17);
         EXPECT_EQ(image.GetPixelFormat(), c.format);
@@ -138,7 +138,7 @@ TEST(ImageDecode, EveryPngFlavourEndsAsPackedEightBitRows)
 
     // Interlacing changes the file, not the picture.
     VmImage plain;
-    ASSERT_TRUE(Load(plain, ImageWriters::MakePng(PngSpec()), "plain.png"));
+    ASSERT_TRUE(Load(plain, ImageWriters::MakePng(PngLayout()), "plain.png"));
     ASSERT_TRUE(Load(image, ImageWriters::MakePng(interlaced), "interlaced.png"));
     EXPECT_EQ(std::vector<unsigned char>(image.GetBits(), image.GetBits() + 33 * 17 * 3),
               std::vector<unsigned char>(plain.GetBits(), plain.GetBits() + 33 * 17 * 3));
@@ -174,7 +174,7 @@ TEST(ImageDecode, JpgIsReadAsBgrTopRowFirst)
 
 TEST(ImageDecode, BrokenOversizedAndMissingFilesFailWithoutEndingTheProcess)
 {
-    const std::vector<unsigned char> png = ImageWriters::MakePng(PngSpec());
+    const std::vector<unsigned char> png = ImageWriters::MakePng(PngLayout());
     const std::vector<unsigned char> jpeg = ImageWriters::MakeJpeg(40, 24, false);
     std::vector<unsigned char> badCrc = png;
     badCrc[png.size() - 20] ^= 0x55;  // inside the image data, whose checksum then fails
@@ -222,6 +222,6 @@ TEST(ImageDecode, ContentNotExtensionChoosesTheDecoder)
     VmImage image;
     ASSERT_TRUE(Load(image, ImageWriters::MakeJpeg(8, 8, false), "really-a-jpeg.png"));
     EXPECT_EQ(image.Width(), 8);
-    ASSERT_TRUE(Load(image, ImageWriters::MakePng(PngSpec()), "picture.JPG"));
+    ASSERT_TRUE(Load(image, ImageWriters::MakePng(PngLayout()), "picture.JPG"));
     EXPECT_EQ(image.Width(), 33);
 }

@@ -13,7 +13,7 @@
 
 namespace ImageWriters {
 
-struct PngSpec {
+struct PngLayout {
     int width = 33;
     int height = 17;
     int colourType = PNG_COLOR_TYPE_RGB;
@@ -37,7 +37,7 @@ inline void Append(png_structp png, png_bytep data, png_size_t length)
 }
 
 // Writes prepared rows; nothing with a destructor lives in this frame, which libpng may jump back to.
-inline bool WriteRows(const PngSpec& spec, std::vector<png_bytep>& rows, std::vector<unsigned char>& out)
+inline bool WriteRows(const PngLayout& layout, std::vector<png_bytep>& rows, std::vector<unsigned char>& out)
 {
     png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
     png_infop info = png_create_info_struct(png);
@@ -46,18 +46,18 @@ inline bool WriteRows(const PngSpec& spec, std::vector<png_bytep>& rows, std::ve
         return false;
     }
     png_set_write_fn(png, &out, &Append, nullptr);
-    png_set_IHDR(png, info, spec.width, spec.height, spec.bitDepth, spec.colourType,
-                 spec.interlaced ? PNG_INTERLACE_ADAM7 : PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
+    png_set_IHDR(png, info, layout.width, layout.height, layout.bitDepth, layout.colourType,
+                 layout.interlaced ? PNG_INTERLACE_ADAM7 : PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
                  PNG_FILTER_TYPE_DEFAULT);
     png_color palette[4] = {{255, 0, 0}, {0, 255, 0}, {0, 0, 255}, {255, 255, 255}};
     png_byte alpha[1] = {0};
-    if (spec.colourType == PNG_COLOR_TYPE_PALETTE) {
+    if (layout.colourType == PNG_COLOR_TYPE_PALETTE) {
         png_set_PLTE(png, info, palette, 4);
-        if (spec.transparentPaletteEntry)
+        if (layout.transparentPaletteEntry)
             png_set_tRNS(png, info, alpha, 1, nullptr);
     }
     png_write_info(png, info);
-    if (spec.bitDepth == 16)
+    if (layout.bitDepth == 16)
         png_set_swap(png);  // the rows hold the machine's byte order
     png_write_image(png, rows.data());
     png_write_end(png, info);
@@ -66,23 +66,23 @@ inline bool WriteRows(const PngSpec& spec, std::vector<png_bytep>& rows, std::ve
 }
 
 // Grey pictures take the red of Rgb; palette pictures index a palette of 4 colours by (x + y) % 4.
-inline std::vector<unsigned char> MakePng(const PngSpec& spec)
+inline std::vector<unsigned char> MakePng(const PngLayout& layout)
 {
-    const int channels = spec.colourType == PNG_COLOR_TYPE_RGB ? 3
-                         : spec.colourType == PNG_COLOR_TYPE_RGBA ? 4
-                         : spec.colourType == PNG_COLOR_TYPE_GRAY_ALPHA ? 2 : 1;
-    const int bytes = spec.bitDepth == 16 ? 2 : 1;
-    std::vector<std::vector<unsigned char>> rows(spec.height, std::vector<unsigned char>(spec.width * channels * bytes));
-    for (int y = 0; y < spec.height; ++y) {
-        for (int x = 0; x < spec.width; ++x) {
+    const int channels = layout.colourType == PNG_COLOR_TYPE_RGB ? 3
+                         : layout.colourType == PNG_COLOR_TYPE_RGBA ? 4
+                         : layout.colourType == PNG_COLOR_TYPE_GRAY_ALPHA ? 2 : 1;
+    const int bytes = layout.bitDepth == 16 ? 2 : 1;
+    std::vector<std::vector<unsigned char>> rows(layout.height, std::vector<unsigned char>(layout.width * channels * bytes));
+    for (int y = 0; y < layout.height; ++y) {
+        for (int x = 0; x < layout.width; ++x) {
             unsigned char rgb[3];
             Rgb(x, y, rgb);
             unsigned short values[4] = {rgb[0], rgb[1], rgb[2], 255};
-            if (spec.colourType == PNG_COLOR_TYPE_PALETTE)
+            if (layout.colourType == PNG_COLOR_TYPE_PALETTE)
                 values[0] = static_cast<unsigned short>((x + y) % 4);
-            if (spec.colourType == PNG_COLOR_TYPE_RGBA)
+            if (layout.colourType == PNG_COLOR_TYPE_RGBA)
                 values[3] = static_cast<unsigned short>(x * 5);
-            if (spec.colourType == PNG_COLOR_TYPE_GRAY_ALPHA)
+            if (layout.colourType == PNG_COLOR_TYPE_GRAY_ALPHA)
                 values[1] = static_cast<unsigned short>(x * 5);
             for (int c = 0; c < channels; ++c) {
                 unsigned char* at = &rows[y][(x * channels + c) * bytes];
@@ -99,7 +99,7 @@ inline std::vector<unsigned char> MakePng(const PngSpec& spec)
     for (auto& row : rows)
         pointers.push_back(row.data());
     std::vector<unsigned char> out;
-    if (!WriteRows(spec, pointers, out))
+    if (!WriteRows(layout, pointers, out))
         out.clear();
     return out;
 }
