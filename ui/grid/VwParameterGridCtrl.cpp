@@ -59,7 +59,8 @@ void VwParameterGridCtrl::Initialize(VrParameterManager* manager)
     for (const VwGridRow& row : m_model.GetRows()) {
         if (wxPGProperty* property = CreateProperty(row)) {
             Append(property);
-            property->Enable(!row.item->GetParamDef().IsReadOnly());
+            if (row.item->GetParamDef().IsReadOnly())
+                property->Enable(false);
         }
     }
     Thaw();
@@ -84,8 +85,10 @@ wxPGProperty* VwParameterGridCtrl::CreateProperty(const VwGridRow& row)
 
 void VwParameterGridCtrl::UpdateProperties()
 {
+    Freeze();
     for (unsigned i = 0; i < GetRoot()->GetChildCount(); ++i)
         updateProperty(GetRoot()->Item(i));
+    Thaw();
 }
 
 void VwParameterGridCtrl::updateProperty(wxPGProperty* row)
@@ -97,11 +100,15 @@ void VwParameterGridCtrl::updateProperty(wxPGProperty* row)
     const bool flagRow = wxDynamicCast(row, wxBoolProperty) != nullptr;
     if (kind == VwGridRowKind::None || flagRow != (kind == VwGridRowKind::Bool))
         return;
+    // Setting a value redraws its row: rows that show their item's value already are left alone.
     const std::wstring text = VwParameterGridModel::Text(*item);
-    if (flagRow)
-        row->SetValue(wxVariant(text == L"1"));
-    else
+    const wxVariant shown = row->GetValue();
+    if (flagRow) {
+        if (shown.GetType() != wxS("bool") || shown.GetBool() != (text == L"1"))
+            row->SetValue(wxVariant(text == L"1"));
+    } else if (shown.GetType() != wxS("string") || shown.GetString() != wxString(text)) {
         row->SetValue(wxVariant(wxString(text)));
+    }
 }
 
 void VwParameterGridCtrl::OnPropertyChanged(wxPropertyGridEvent& event)
