@@ -61,6 +61,9 @@ VwNewFileDlg::VwNewFileDlg(wxWindow* parent)
 
 VwNewFileDlg::~VwNewFileDlg()
 {
+    // The list reports its items' focus while wx destroys it, after the entries are gone.
+    m_types->Unbind(wxEVT_LIST_ITEM_SELECTED, &VwNewFileDlg::OnItemChanged, this);
+    m_types->Unbind(wxEVT_LIST_ITEM_FOCUSED, &VwNewFileDlg::OnItemChanged, this);
     delete m_images;
 }
 

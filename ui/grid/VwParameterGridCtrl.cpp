@@ -97,7 +97,7 @@ void VwParameterGridCtrl::updateProperty(wxPGProperty* row)
     if (!item)
         return;
     const VwGridRowKind kind = VwParameterGridModel::KindOf(*item);
-    const bool flagRow = wxDynamicCast(row, wxBoolProperty) != nullptr;
+    const bool flagRow = dynamic_cast<wxBoolProperty*>(row) != nullptr;
     if (kind == VwGridRowKind::None || flagRow != (kind == VwGridRowKind::Bool))
         return;
     // Setting a value redraws its row: rows that show their item's value already are left alone.
