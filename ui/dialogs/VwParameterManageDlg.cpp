@@ -8,7 +8,7 @@
 #include <wx/checklst.h>
 #include <wx/choice.h>
 #include <wx/listbox.h>
-#include <wx/propgrid/propgrid.h>
+#include <wx/propgrid/manager.h>
 #include <wx/sizer.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
@@ -18,9 +18,13 @@ VwParameterManageDlg::VwParameterManageDlg(Ostrel::VrParameterManager* manager, 
     : VwDialog(IDD, parent), m_updater(updater), m_model(manager)
 {
     m_list = new wxListBox(this, IDC_PARAMETERS, wxDefaultPosition, wxSize(200, 260));
-    m_grid = new wxPropertyGrid(this, IDC_GRID, wxDefaultPosition, wxSize(340, 260),
-                                wxPG_SPLITTER_AUTO_CENTER | wxBORDER_SUNKEN | wxTAB_TRAVERSAL);
-    m_grid->SetValidationFailureBehavior(wxPG_VFB_STAY_IN_PROPERTY);
+    m_grid = new wxPropertyGridManager(this, IDC_GRID, wxDefaultPosition, wxSize(340, 260),
+                                       wxPG_SPLITTER_AUTO_CENTER | wxBORDER_SUNKEN | wxTAB_TRAVERSAL);
+    m_grid->AddPage();
+    m_grid->ShowHeader(true);
+    m_grid->SetColumnTitle(0, wxS("Property"));
+    m_grid->SetColumnTitle(1, wxS("Value"));
+    m_grid->GetGrid()->SetValidationFailureBehavior(wxPG_VFB_STAY_IN_PROPERTY);
     auto* row = new wxBoxSizer(wxHORIZONTAL);
     row->Add(m_list, 0, wxEXPAND | wxRIGHT, 8);
     row->Add(m_grid, 1, wxEXPAND);
@@ -52,7 +56,7 @@ bool VwParameterManageDlg::OnInitDialog()
 
 void VwParameterManageDlg::ShowDefinition()
 {
-    m_grid->Clear();
+    m_grid->ClearPage(0);
     for (const VwDefinitionRow& def : m_model.DefinitionRows()) {
         wxPGProperty* property;
         if (def.editing == VwDefinitionRow::Flag)
@@ -103,7 +107,7 @@ void VwParameterManageDlg::OnAdd(wxCommandEvent&)
 
 void VwParameterManageDlg::OnOK(wxCommandEvent&)
 {
-    m_grid->CommitChangesFromEditor();
+    m_grid->GetGrid()->CommitChangesFromEditor();
     m_model.Apply();
     EndModal(wxID_OK);
 }

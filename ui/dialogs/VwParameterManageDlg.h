@@ -11,7 +11,7 @@
 
 class VwDockingPaneUpdater;
 class wxListBox;
-class wxPropertyGrid;
+class wxPropertyGridManager;
 class wxPropertyGridEvent;
 
 class VwParameterManageDlg : public VwDialog {
@@ -22,7 +22,7 @@ public:
                          wxWindow* parent = nullptr);
 
     const VwParameterManageModel& GetModel() const { return m_model; }
-    wxPropertyGrid* GetGrid() const { return m_grid; }
+    wxPropertyGridManager* GetGrid() const { return m_grid; }
 
 protected:
     bool OnInitDialog() override;
@@ -37,7 +37,7 @@ private:
     VwDockingPaneUpdater* m_updater;
     VwParameterManageModel m_model;
     wxListBox* m_list;
-    wxPropertyGrid* m_grid;
+    wxPropertyGridManager* m_grid;
 };
 
 // A text row with a button; its value is not edited in place and its button does nothing.

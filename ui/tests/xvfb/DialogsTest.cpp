@@ -18,7 +18,7 @@
 #include <wx/app.h>
 #include <wx/choice.h>
 #include <wx/listbox.h>
-#include <wx/propgrid/propgrid.h>
+#include <wx/propgrid/manager.h>
 #include <wx/textctrl.h>
 
 #include <cstdlib>
@@ -102,6 +102,7 @@ TEST(Dialogs, ProjectPathCancelKeepsAndOkWrites)
         vwtest::click(&dialog, VwProjectPathDlg::IDC_ADD);
         auto* list = control<wxListBox>(dialog, VwProjectPathDlg::IDC_PATHS);
         EXPECT_EQ(list->GetString(0), wxString::FromUTF8("/data/Модели/"));
+        vwtest::settle(60);
         vwtest::screenshot(&dialog, "project-path-dialog");
         vwtest::click(&dialog, wxID_OK);
     });
@@ -165,7 +166,7 @@ TEST_F(ManagedParameters, DialogsParameterCancelKeepsTheManager)
 {
     vwtest::MessageRecorder recorder;
     onModal<VwParameterManageDlg>([&](VwParameterManageDlg& dialog) {
-        wxPropertyGrid* grid = dialog.GetGrid();
+        wxPropertyGridManager* grid = dialog.GetGrid();
         EXPECT_EQ(grid->GetProperty(wxS("Id"))->GetValueAsString(), wxS("Radius"));
         EXPECT_FALSE(grid->GetProperty(wxS("Id"))->IsEnabled());
         EXPECT_TRUE(grid->ChangePropertyValue(wxS("Name"), wxVariant(wxS("Size"))));

@@ -9,6 +9,7 @@
 #include "ui/dialogs/VwImageCtrl.h"
 #include "ui/dialogs/VwNewFileDlg.h"
 #include "ui/framework/VDllObject.h"
+#include "ui/platform/VwUiServices.h"
 
 #include <gtest/gtest.h>
 #include <wx/imaglist.h>
@@ -132,13 +133,24 @@ TEST_F(TypeTree, NewFileWithoutAListOnlyAsksForAType)
     vwtest::MessageRecorder recorder;
     const int counter = VwProjectCounter();
     VwNewFileDlg dialog;
+    wxString chooserTitle;
+    VwSetFolderChooser([&](const wxString& title, wxString& path) {
+        chooserTitle = title;
+        path = wxS("/chosen/folder");
+        return true;
+    });
     dialog.CallAfter([&] {
         vwtest::settle(30);
+        vwtest::click(&dialog, VwNewFileDlg::IDC_BROWSE);
+        EXPECT_EQ(dynamic_cast<wxTextCtrl*>(dialog.FindWindow(VwNewFileDlg::IDC_LOCATION))->GetValue(),
+                  wxS("/chosen/folder"));
         vwtest::click(&dialog, wxID_OK);
         if (dialog.IsModal())
             dialog.EndModal(wxID_CANCEL);
     });
     EXPECT_EQ(dialog.ShowModal(), wxID_CANCEL);
+    VwSetFolderChooser(nullptr);
+    EXPECT_EQ(chooserTitle, wxS("Select the project folder"));
     EXPECT_EQ(recorder.messages, std::vector<std::wstring>{L"请选择项目类型！"});
     EXPECT_EQ(VwProjectCounter(), counter) << "Cancel keeps the counter";
 }
