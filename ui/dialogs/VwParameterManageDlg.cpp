@@ -2,6 +2,7 @@
 #include "ui/dialogs/VwParameterManageDlg.h"
 
 #include "core/platform/VmMessageHook.h"
+#include "ui/platform/VwUiServices.h"
 #include "ui/model/VwNumberText.h"
 
 #include <wx/button.h>
@@ -84,9 +85,7 @@ void VwParameterManageDlg::OnRowChanged(wxPropertyGridEvent& event)
     wxPGProperty* row = event.GetProperty();
     if (!row)
         return;
-    const wxVariant value = row->GetValue();
-    const std::wstring text =
-        value.GetType() == wxS("bool") ? (value.GetBool() ? L"1" : L"0") : value.GetString().ToStdWstring();
+    const std::wstring text = VwVariantText(row->GetValue());
     m_model.ChangeRow(int(reinterpret_cast<intptr_t>(row->GetClientData())), text);
 }
 

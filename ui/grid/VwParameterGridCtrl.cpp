@@ -2,6 +2,7 @@
 #include "ui/grid/VwParameterGridCtrl.h"
 
 #include "core/platform/VmMessageHook.h"
+#include "ui/platform/VwUiServices.h"
 
 #include <wx/propgrid/props.h>
 
@@ -119,9 +120,7 @@ void VwParameterGridCtrl::OnPropertyChanged(wxPropertyGridEvent& event)
     const unsigned long number = RowNumber(row);
     if (!FindParameterItem(number))
         return;
-    const wxVariant value = row->GetValue();
-    const std::wstring text =
-        value.GetType() == wxS("bool") ? (value.GetBool() ? L"1" : L"0") : value.GetString().ToStdWstring();
+    const std::wstring text = VwVariantText(row->GetValue());
     std::wstring message;
     m_model.Apply(uint32_t(number), text, message);
     // The owner may re-initialise the grid here: wx defers deleting rows until this event ends.

@@ -19,6 +19,13 @@ wxString VwLocalText(const char* key)
     return wxString(Ostrel::TSingleton<Ostrel::VmLocalizationManager>::Instance().FindString(key));
 }
 
+std::wstring VwVariantText(const wxVariant& value)
+{
+    if (value.GetType() == wxS("bool"))
+        return value.GetBool() ? L"1" : L"0";
+    return value.GetString().ToStdWstring();
+}
+
 void VwInstallMessageHook()
 {
     Ostrel::VmSetMessageHook([](const std::wstring& text, const std::wstring& caption) {

@@ -5,11 +5,16 @@
 #include <wx/bitmap.h>
 #include <wx/image.h>
 #include <wx/string.h>
+#include <wx/variant.h>
 
 #include <functional>
+#include <string>
 
 // The localised text of a key; empty for an unknown key.
 wxString VwLocalText(const char* key);
+
+// A property-grid row's value as the models read it: a flag as "1" or "0", anything else as its text.
+std::wstring VwVariantText(const wxVariant& value);
 
 // Makes VmMessageBox show a modal wxMessageDialog.
 void VwInstallMessageHook();

@@ -8,36 +8,21 @@
 #include "core/param/VrMathValues.h"
 #include "core/param/VrParameterHelpers.h"
 #include "core/tests/support/VelTestFolder.h"
+#include "ui/tests/support/UiTestFiles.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <fstream>
-#include <sstream>
 
 using namespace Ostrel;
 using Ostrel::test::VelTestFolder;
 
 namespace {
 
-std::string readAll(const std::string& file)
-{
-    std::ifstream in(file, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
-struct ConfigHome {
-    VelTestFolder folder;
-    ConfigHome() { ::setenv("XDG_CONFIG_HOME", folder.path().c_str(), 1); }
-    ~ConfigHome() { ::unsetenv("XDG_CONFIG_HOME"); }
-    std::string list() const { return folder.file("velmora/Velmora.Path.ini"); }
-};
-
 TEST(ProjectPathModel, EditsACopyAndOkWritesThenApplies)
 {
-    ConfigHome home;
+    vwtest::ConfigHome home;
     VmPathParser document;
     document.AddPath(L"/b/");
     VwProjectPathModel model(document);
@@ -52,13 +37,13 @@ TEST(ProjectPathModel, EditsACopyAndOkWritesThenApplies)
     std::wstring message;
     ASSERT_TRUE(model.Accept(document, message)) << vmstring2utf8(message);
     EXPECT_EQ(std::vector<std::wstring>(document.begin(), document.end()), model.Paths());
-    EXPECT_EQ(readAll(home.list()), "/a/\n/models/Модели/\n");
+    EXPECT_EQ(vwtest::readAll(home.list()), "/a/\n/models/Модели/\n");
 
     VwProjectPathModel empty(document);
     empty.Remove(0);
     empty.Remove(0);
     ASSERT_TRUE(empty.Accept(document, message));
-    EXPECT_EQ(readAll(home.list()), "");
+    EXPECT_EQ(vwtest::readAll(home.list()), "");
     EXPECT_EQ(document.size(), 0u);
 }
 

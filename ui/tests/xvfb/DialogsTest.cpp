@@ -7,6 +7,7 @@
 #include "core/param/VrParameterHelpers.h"
 #include "core/platform/VmDiagnosticLog.h"
 #include "core/tests/support/VelTestFolder.h"
+#include "ui/tests/support/UiTestFiles.h"
 #include "ui/dialogs/VwDialogInvoke.h"
 #include "ui/dialogs/VwParameterManageDlg.h"
 #include "ui/dialogs/VwProjectPathDlg.h"
@@ -52,20 +53,6 @@ T* control(wxWindow& dialog, int id)
     return found;
 }
 
-std::string readAll(const std::string& file)
-{
-    std::ifstream in(file, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
-struct ConfigHome {
-    test::VelTestFolder folder;
-    ConfigHome() { ::setenv("XDG_CONFIG_HOME", folder.path().c_str(), 1); }
-    ~ConfigHome() { ::unsetenv("XDG_CONFIG_HOME"); }
-};
-
 struct Chooser {
     explicit Chooser(const std::string& folder)
     {
@@ -81,7 +68,7 @@ struct Chooser {
 
 TEST(Dialogs, ProjectPathCancelKeepsAndOkWrites)
 {
-    ConfigHome home;
+    vwtest::ConfigHome home;
     VmPathParser paths;
     paths.AddPath(L"/old/");
     Chooser chooser("/data/Модели");
@@ -95,7 +82,7 @@ TEST(Dialogs, ProjectPathCancelKeepsAndOkWrites)
     });
     EXPECT_EQ(VwDialogInvoke::ProjectPathDlg(&paths), 2);
     EXPECT_EQ(std::vector<std::wstring>(paths.begin(), paths.end()), std::vector<std::wstring>{L"/old/"});
-    EXPECT_FALSE(std::ifstream(home.folder.file("velmora/Velmora.Path.ini")).good());
+    EXPECT_FALSE(std::ifstream(home.list()).good());
     EXPECT_EQ(chooser.title, wxString::FromUTF8("请选择目录"));
 
     onModal<VwProjectPathDlg>([](VwProjectPathDlg& dialog) {
@@ -108,7 +95,7 @@ TEST(Dialogs, ProjectPathCancelKeepsAndOkWrites)
     });
     EXPECT_EQ(VwDialogInvoke::ProjectPathDlg(&paths), 1);
     EXPECT_EQ(paths.size(), 2u);
-    EXPECT_EQ(readAll(home.folder.file("velmora/Velmora.Path.ini")), "/data/Модели/\n/old/\n");
+    EXPECT_EQ(vwtest::readAll(home.list()), "/data/Модели/\n/old/\n");
 }
 
 TEST(Dialogs, ProjectPathFailedWriteStaysOpenAndSaysWhy)
