@@ -81,10 +81,20 @@ TEST_F(GridWindow, GridShowsRowsAndATypedVectorReachesItsItem)
     EXPECT_FALSE(row(5)->IsEnabled()) << "read-only";
     EXPECT_EQ(row(4)->GetHelpString(), wxS("About e_position"));
 
+    // A listener that limits z: the owner still sees the typed text, the refresh shows the limited value.
     std::vector<std::string>& heard = owner->heard;
-    boost::signals2::scoped_connection watch = position->Connect([&](const VrParameterItem*) {
+    boost::signals2::scoped_connection watch = position->Connect([&](const VrParameterItem* item) {
         heard.push_back("item");
-        // The row still shows the typed text while the listeners run; the refresh comes last.
+        VMath::Vector3 v = GetItemValue<VMath::Vector3>(item);
+        if (v.z > 1000) {
+            v.z = 1000;
+            SetItemValue(position, v);
+        }
+    });
+    wxString seenByOwner;
+    owner->Bind(wxEVT_PG_CHANGED, [&](wxPropertyGridEvent& event) {
+        seenByOwner = row(4)->GetValueAsString();
+        event.Skip();
     });
     grid->SelectProperty(row(4), true);
     vwtest::settle(60);
@@ -97,9 +107,10 @@ TEST_F(GridWindow, GridShowsRowsAndATypedVectorReachesItsItem)
     keys.Text("1.25 -2 3e3");
     keys.Char(WXK_RETURN);
     vwtest::settle(150);
-    EXPECT_EQ(GetItemValue<VMath::Vector3>(position), VMath::Vector3(1.25, -2, 3000));
-    EXPECT_EQ(heard, (std::vector<std::string>{"item", "owner"}));
-    EXPECT_EQ(row(4)->GetValueAsString(), wxS("1.25 -2 3000")) << "refreshed from the item";
+    EXPECT_EQ(GetItemValue<VMath::Vector3>(position), VMath::Vector3(1.25, -2, 1000));
+    EXPECT_EQ(heard, (std::vector<std::string>{"item", "item", "owner"}));
+    EXPECT_EQ(seenByOwner, wxS("1.25 -2 3e3"));
+    EXPECT_EQ(row(4)->GetValueAsString(), wxS("1.25 -2 1000")) << "refreshed from the item last";
     vwtest::screenshot(owner, "parameter-grid");
 }
 
