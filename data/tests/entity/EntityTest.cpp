@@ -2,7 +2,7 @@
 // handles it hands out, which must stay usable after later builds and after the entity is gone.
 #include <gtest/gtest.h>
 
-#include "TestSources.h"
+#include "TestSupport.h"
 #include "core/math/AxisAlignedBox.h"
 #include "core/param/VrParameterHelpers.h"
 #include "data/VrEntity.h"
@@ -22,12 +22,6 @@ using VMath::Vector3;
 
 namespace {
 
-// An entity whose parameter items a test can take away.
-class BareEntity : public VrEntity {
-public:
-    using VrObject::GetParameterManager;
-};
-
 // The model graph holds one box source.
 struct BoxEntity {
     std::unique_ptr<VrEntity> entity = std::make_unique<VrEntity>();
@@ -39,16 +33,6 @@ struct BoxEntity {
 double MaxX(const VStableShape& shape)
 {
     return shape.GetBBox().getMaximum().x;
-}
-
-std::string ThrownBy(const std::function<void()>& call)
-{
-    try {
-        call();
-    } catch (const std::exception& e) {
-        return e.what();
-    }
-    return "(nothing thrown)";
 }
 
 TEST(EntityTest, NewEntityHoldsEmptyPartsAndFailsToRegenerate)

@@ -2,7 +2,7 @@
 // what each kind answers instead of building.
 #include <gtest/gtest.h>
 
-#include "TestSources.h"
+#include "TestSupport.h"
 #include "core/math/AxisAlignedBox.h"
 #include "data/VrEntityInstance.h"
 #include "data/VrGroupEntity.h"

@@ -2,6 +2,7 @@
 // children renumbered, the top of the id range, and the id access failures.
 #include <gtest/gtest.h>
 
+#include "TestSupport.h"
 #include "core/param/VrParameterHelpers.h"
 #include "data/VrGroupEntity.h"
 #include "data/VrProject.h"
@@ -146,21 +147,6 @@ TEST(ProjectTest, GroupWhoseIdsWouldPassTheTopIsRefusedWhole)
     ASSERT_TRUE(project.AddEntity(fits));
     EXPECT_EQ(fits->GetObjectId(), kTop - 1);
     EXPECT_EQ(one[0]->GetObjectId(), kTop);
-}
-
-class BareEntity : public VrEntity {
-public:
-    using VrObject::GetParameterManager;
-};
-
-std::string ThrownBy(const std::function<void()>& call)
-{
-    try {
-        call();
-    } catch (const std::exception& e) {
-        return e.what();
-    }
-    return "(nothing thrown)";
 }
 
 TEST(ProjectTest, EntityWithoutAUsableIdIsNotAdded)

@@ -1,5 +1,6 @@
-// Build steps for the entity tests: a box source whose edge length is a parameter, and a solid node
-// kind that lands at the address its last instance was freed from, as a reused allocation may.
+// Helpers of the entity tests: a box source whose edge length is a parameter, a solid node kind that
+// lands at the address its last instance was freed from (as a reused allocation may), and an entity
+// whose parameter items a test can take away.
 #pragma once
 
 #include "core/math/Vector3.h"
@@ -9,9 +10,14 @@
 #include "geomex/VBuildResult.h"
 #include "geomex/VBuildSource.h"
 
+#include "data/VrEntity.h"
+
 #include <cstddef>
+#include <exception>
+#include <functional>
 #include <memory>
 #include <new>
+#include <string>
 
 namespace Ostrel {
 
@@ -75,5 +81,20 @@ protected:
         return true;
     }
 };
+
+class BareEntity : public VrEntity {
+public:
+    using VrObject::GetParameterManager;
+};
+
+inline std::string ThrownBy(const std::function<void()>& call)
+{
+    try {
+        call();
+    } catch (const std::exception& e) {
+        return e.what();
+    }
+    return "(nothing thrown)";
+}
 
 }  // namespace Ostrel
