@@ -32,7 +32,7 @@ bool VrProject::AddEntity(VrEntity* entity)
     // it and drop it from every later save.
     const bool fresh = stored == -1 || held != m_entities.end();
     const bool isGroup = entity->getDynamicClassId() == VrGroupEntity::getClassId();
-    const auto* group = isGroup ? static_cast<const VrGroupEntity*>(entity) : nullptr;
+    const auto* group = isGroup ? dynamic_cast<const VrGroupEntity*>(entity) : nullptr;
     const int64_t children = group ? std::distance(group->begin(), group->end()) : 0;
 
     // Every id is checked to fit before any is handed out, so a refusal changes nothing.
