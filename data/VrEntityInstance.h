@@ -15,8 +15,6 @@ public:
     // Leaves the target alone.
     ~VrEntityInstance() override;
 
-    VrEntity* GetTarget() const { return m_target; }
-
     bool Regenerate() override;
     VBuildManager* GetBuildManager() const override;
     VrParameterManager* GetBuildParameter() const override;
