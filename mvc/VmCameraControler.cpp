@@ -77,16 +77,19 @@ VmResult VmCameraControler::onMouseMove(VmContextEvent& event)
 
     const int x = event.GetPixelX();
     const int y = event.GetPixelY();
+    // Differences of clamped pixels can exceed int; such a jump is no drag step.
+    const long long dx = static_cast<long long>(x) - m_lastX;
+    const long long dy = static_cast<long long>(y) - m_lastY;
+    const bool representable = dx >= INT32_MIN && dx <= INT32_MAX && -dx <= INT32_MAX && dy >= INT32_MIN &&
+                               dy <= INT32_MAX;
     VmResult result = VmResultNotHandled;
     if (m_drag == Drag::Rotate) {
-        rotate(x, y);
+        if (representable)
+            rotate(x, y);
         result = VmResultUsedUp;
     } else if (m_drag == Drag::Pan) {
-        // Differences of clamped pixels can exceed int; such a jump is no drag.
-        const long long dx = static_cast<long long>(m_lastX) - x;
-        const long long dy = static_cast<long long>(y) - m_lastY;
-        if (dx >= INT32_MIN && dx <= INT32_MAX && dy >= INT32_MIN && dy <= INT32_MAX)
-            pan(static_cast<int>(dx), static_cast<int>(dy));
+        if (representable)
+            pan(static_cast<int>(-dx), static_cast<int>(dy));
         result = VmResultUsedUp;
     }
     m_lastX = x;

@@ -12,7 +12,7 @@ public:
     explicit Busy(VmEditorMgr& manager) : m_manager(manager) { ++m_manager.m_busy; }
     ~Busy()
     {
-        if (--m_manager.m_busy == 0)
+        if (--m_manager.m_busy == 0 && !m_manager.m_retired.empty())
             m_manager.flush();
     }
     Busy(const Busy&) = delete;
@@ -117,7 +117,8 @@ VmResult VmEditorMgr::dispatch(VmContextEvent& event, Handler handler, bool snap
     VmEditor* target = m_editor ? m_editor : static_cast<VmEditor*>(m_camera);
     if (!target)
         return VmResultNotHandled;
-    if (snap && m_context)
+    // Flags 0 ask for no world point, so the camera controller's events skip the context.
+    if (snap && m_context && target->getSnapFlags() != VmSnapFlags::None)
         m_context->Snap(event, target->getSnapFlags());
     const VmResult result = (target->*handler)(event);
     if (result == VmResultFinished && target == m_editor)

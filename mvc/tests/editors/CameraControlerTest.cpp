@@ -88,5 +88,10 @@ TEST(CameraControler, PositionsBeyondTheIntRangeAreClamped)
     f.editors().onRButtonDown(down);
     VmContextEvent jump(1e300, 0, kRight | kCtrl);
     EXPECT_EQ(f.editors().onMouseMove(jump), VmResultUsedUp);
-    EXPECT_TRUE(f.camera().calls.empty());  // no pan by an overflowed difference
+    VmContextEvent rotateDown(1e300, 0, kLeft | kCtrl);
+    f.editors().onLButtonDown(rotateDown);
+    VmContextEvent rotateJump(-1e300, 0, kLeft | kCtrl);
+    EXPECT_EQ(f.editors().onMouseMove(rotateJump), VmResultUsedUp);
+    // No pan or rotation by an overflowed difference.
+    EXPECT_EQ(f.camera().calls, std::vector<std::wstring>{L"center"});
 }

@@ -221,7 +221,7 @@ TEST(EditorMgr, MouseEventsAreSnappedWithTheReceiversFlagsAndKeysAreNot)
     VmContextEvent k = key('A');
     f.editors().onKeyDown(k);
     EXPECT_FALSE(k.HasWorldPoint());
-    EXPECT_EQ(f.context().snaps, (std::vector<unsigned>{0u, 10u}));
+    EXPECT_EQ(f.context().snaps, std::vector<unsigned>{10u});
 
     EXPECT_EQ(VmEditor().getSnapFlags(), VmSnapFlags::Workplane);  // modelling editors need plane points
 }
