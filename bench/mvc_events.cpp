@@ -122,21 +122,27 @@ constexpr unsigned kLeft = VmMouseFlags::LeftButton;
 constexpr unsigned kRight = VmMouseFlags::RightButton;
 constexpr unsigned kCtrl = VmMouseFlags::Control;
 
-// Moves one pixel back and forth, so the camera stays where it started.
-void BM_RotateStepEditorMgr(benchmark::State& state)
+// Moves one pixel back and forth after pressing with the flags (none: no press), so the camera
+// stays where it started.
+void dragSteps(benchmark::State& state, unsigned flags)
 {
     Bench b;
     VmEditorMgr& editors = *b.view.GetEditorMgr();
-    VmContextEvent down(400, 300, kLeft | kCtrl);
-    editors.onLButtonDown(down);
+    VmContextEvent down(400, 300, flags);
+    if (flags & kLeft)
+        editors.onLButtonDown(down);
+    if (flags & kRight)
+        editors.onRButtonDown(down);
     int x = 400;
     for (auto _ : state) {
         x = x == 400 ? 401 : 400;
-        VmContextEvent move(x, 300, kLeft | kCtrl);
+        VmContextEvent move(x, 300, flags);
         benchmark::DoNotOptimize(editors.onMouseMove(move));
     }
     state.counters["draws/event"] = benchmark::Counter(double(b.view.draws) / state.iterations());
 }
+
+void BM_RotateStepEditorMgr(benchmark::State& state) { dragSteps(state, kLeft | kCtrl); }
 
 void BM_RotateStepBareOperator(benchmark::State& state)
 {
@@ -148,20 +154,7 @@ void BM_RotateStepBareOperator(benchmark::State& state)
     }
 }
 
-void BM_PanStepEditorMgr(benchmark::State& state)
-{
-    Bench b;
-    VmEditorMgr& editors = *b.view.GetEditorMgr();
-    VmContextEvent down(400, 300, kRight | kCtrl);
-    editors.onRButtonDown(down);
-    int x = 400;
-    for (auto _ : state) {
-        x = x == 400 ? 401 : 400;
-        VmContextEvent move(x, 300, kRight | kCtrl);
-        benchmark::DoNotOptimize(editors.onMouseMove(move));
-    }
-    state.counters["draws/event"] = benchmark::Counter(double(b.view.draws) / state.iterations());
-}
+void BM_PanStepEditorMgr(benchmark::State& state) { dragSteps(state, kRight | kCtrl); }
 
 void BM_PanStepBareOperator(benchmark::State& state)
 {
@@ -174,18 +167,7 @@ void BM_PanStepBareOperator(benchmark::State& state)
     }
 }
 
-void BM_PlainMoveEditorMgr(benchmark::State& state)
-{
-    Bench b;
-    VmEditorMgr& editors = *b.view.GetEditorMgr();
-    int x = 400;
-    for (auto _ : state) {
-        x = x == 400 ? 401 : 400;
-        VmContextEvent move(x, 300, 0);
-        benchmark::DoNotOptimize(editors.onMouseMove(move));
-    }
-    state.counters["draws/event"] = benchmark::Counter(double(b.view.draws) / state.iterations());
-}
+void BM_PlainMoveEditorMgr(benchmark::State& state) { dragSteps(state, 0); }
 
 void BM_WheelNotchEditorMgr(benchmark::State& state)
 {

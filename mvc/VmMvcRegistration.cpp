@@ -5,6 +5,7 @@
 #include "mvc/VmCommandIds.h"
 #include "mvc/VmCommandManager.h"
 #include "mvc/VmViewCommands.h"
+#include "mvc/VmViewState.h"
 
 namespace {
 
@@ -35,8 +36,10 @@ struct Registration {
             add(VmCommandIds::ShadeWithEdge, std::make_unique<VmRenderModeCommand>(VmRenderModes::ShadeWithEdge));
             add(VmCommandIds::ShadeWithWireframe,
                 std::make_unique<VmRenderModeCommand>(VmRenderModes::ShadeWithWireframe));
-            add(VmCommandIds::ShowBBox, std::make_unique<VmShowBBoxCommand>());
-            add(VmCommandIds::ShowGrid, std::make_unique<VmShowGridCommand>());
+            add(VmCommandIds::ShowBBox,
+                std::make_unique<VmShowCommand>(&VmViewState::IsShowBBox, &VmViewState::SetShowBBox));
+            add(VmCommandIds::ShowGrid,
+                std::make_unique<VmShowCommand>(&VmViewState::IsShowGrid, &VmViewState::SetShowGrid));
             add(VmCommandIds::PickFace, std::make_unique<VmPickLevelCommand>(VmPickLevels::Face));
             add(VmCommandIds::PickBody, std::make_unique<VmPickLevelCommand>(VmPickLevels::Body));
             add(VmCommandIds::PickEdge, std::make_unique<VmPickLevelCommand>(VmPickLevels::Edge));

@@ -166,36 +166,20 @@ bool VmRenderModeCommand::isChecked()
     return state && state->GetRenderMode() == m_mode;
 }
 
-bool VmShowGridCommand::execute()
+bool VmShowCommand::execute()
 {
     VmViewState* state = viewState();
     if (!state)
         return false;
-    state->SetShowGrid(!state->IsShowGrid());
+    (state->*m_setShown)(!(state->*m_isShown)());
     getViewContext()->Update(1);
     return true;
 }
 
-bool VmShowGridCommand::isChecked()
+bool VmShowCommand::isChecked()
 {
     VmViewState* state = viewState();
-    return state && state->IsShowGrid();
-}
-
-bool VmShowBBoxCommand::execute()
-{
-    VmViewState* state = viewState();
-    if (!state)
-        return false;
-    state->SetShowBBox(!state->IsShowBBox());
-    getViewContext()->Update(1);
-    return true;
-}
-
-bool VmShowBBoxCommand::isChecked()
-{
-    VmViewState* state = viewState();
-    return state && state->IsShowBBox();
+    return state && (state->*m_isShown)();
 }
 
 bool VmPickLevelCommand::execute()

@@ -85,16 +85,17 @@ private:
 };
 
 // Shows or hides the grid or the boxes; checked while shown.
-class VmShowGridCommand : public VmViewStateCommand {
+class VmShowCommand : public VmViewStateCommand {
 public:
+    using Getter = bool (VmViewState::*)() const;
+    using Setter = void (VmViewState::*)(bool);
+    VmShowCommand(Getter isShown, Setter setShown) : m_isShown(isShown), m_setShown(setShown) {}
     bool execute() override;
     bool isChecked() override;
-};
 
-class VmShowBBoxCommand : public VmViewStateCommand {
-public:
-    bool execute() override;
-    bool isChecked() override;
+private:
+    Getter m_isShown;
+    Setter m_setShown;
 };
 
 // Sets the pick level and starts the pick command; checked while the level is in force.
