@@ -19,6 +19,8 @@ bool VGLTarget::ReadBack(std::vector<unsigned char>& rgba, int& width, int& heig
     bool ok = GetSize(width, height) && width > 0 && height > 0;
     if (ok) {
         glFinish();
+        while (glGetError() != GL_NO_ERROR) {
+        }
         GLint alignment = 4;
         glGetIntegerv(GL_PACK_ALIGNMENT, &alignment);
         glPixelStorei(GL_PACK_ALIGNMENT, 1);

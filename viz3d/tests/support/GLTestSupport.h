@@ -31,17 +31,18 @@ inline void UseSoftwareEGL()
     setenv("LIBGL_ALWAYS_SOFTWARE", "1", 0);
 }
 
-// Rows bottom first, RGBA.
-inline bool WritePng(const std::string& path, int width, int height, const std::vector<unsigned char>& rgba)
+// Rows bottom first, RGBA; written opaque, since the frames clear to alpha 0.
+inline bool WritePng(const std::string& path, int width, int height, std::vector<unsigned char> rgba)
 {
+    for (size_t i = 3; i < rgba.size(); i += 4)
+        rgba[i] = 255;
     png_image image{};
     image.version = PNG_IMAGE_VERSION;
     image.width = width;
     image.height = height;
     image.format = PNG_FORMAT_RGBA;
-    // A negative stride writes the last row first, so the picture comes out upright.
-    const unsigned char* last = rgba.data() + static_cast<size_t>(height - 1) * width * 4;
-    return png_image_write_to_file(&image, path.c_str(), 0, last, -width * 4, nullptr) != 0;
+    // A negative stride: the buffer holds the bottom row first, so the picture comes out upright.
+    return png_image_write_to_file(&image, path.c_str(), 0, rgba.data(), -width * 4, nullptr) != 0;
 }
 
 inline std::string BuildFolder()
@@ -105,6 +106,7 @@ protected:
     void Screenshot(const std::string& name) const
     {
         const std::string folder = BuildFolder() + "/screenshots";
+        ASSERT_EQ(pixels.size(), size_t(Size) * Size * 4) << "nothing read back";
         std::system(("mkdir -p '" + folder + "'").c_str());
         EXPECT_TRUE(WritePng(folder + "/" + name + ".png", Size, Size, pixels));
     }
