@@ -210,6 +210,8 @@ bool VRenderDeviceGL::InitializeGL(const VContextFormatGL& format)
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     glShadeModel(GL_SMOOTH);
+    // Nodes are drawn scaled (the axis arrows by the viewport's scale); unit normals keep them lit right.
+    glEnable(GL_NORMALIZE);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE);
     if (g_record.useMultisample)
         glEnable(GL_MULTISAMPLE);

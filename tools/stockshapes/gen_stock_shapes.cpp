@@ -72,17 +72,17 @@ Face Cap(double z, double facing)
     return face;
 }
 
+// Vertices are shared around the side, so the mesh's only boundary (the outline a face is drawn
+// with) is its base circle.
 Face ConeSide()
 {
     Face face;
-    for (int i = 0; i < Sides; ++i) {
-        // The apex gets its own vertex per side, with the normal half-way between the two base normals.
-        const double mid = 2.0 * Pi * (i + 0.5) / Sides;
-        const std::uint32_t a = face.Add(Cos(i), Sin(i), 0.0, Cos(i), Sin(i), 1.0);
-        const std::uint32_t b = face.Add(Cos(i + 1), Sin(i + 1), 0.0, Cos(i + 1), Sin(i + 1), 1.0);
-        const std::uint32_t apex = face.Add(0.0, 0.0, 1.0, std::cos(mid), std::sin(mid), 1.0);
-        face.Triangle(a, b, apex);
-    }
+    std::vector<std::uint32_t> ring;
+    for (int i = 0; i < Sides; ++i)
+        ring.push_back(face.Add(Cos(i), Sin(i), 0.0, Cos(i), Sin(i), 1.0));
+    const std::uint32_t apex = face.Add(0.0, 0.0, 1.0, 0.0, 0.0, 1.0);
+    for (int i = 0; i < Sides; ++i)
+        face.Triangle(ring[i], ring[(i + 1) % Sides], apex);
     return face;
 }
 
@@ -90,13 +90,14 @@ Face CylinderSide()
 {
     Face face;
     std::vector<std::uint32_t> bottom, top;
-    for (int i = 0; i <= Sides; ++i) {
+    for (int i = 0; i < Sides; ++i) {
         bottom.push_back(face.Add(Cos(i), Sin(i), 0.0, Cos(i), Sin(i), 0.0));
         top.push_back(face.Add(Cos(i), Sin(i), 1.0, Cos(i), Sin(i), 0.0));
     }
     for (int i = 0; i < Sides; ++i) {
-        face.Triangle(bottom[i], bottom[i + 1], top[i + 1]);
-        face.Triangle(bottom[i], top[i + 1], top[i]);
+        const int j = (i + 1) % Sides;
+        face.Triangle(bottom[i], bottom[j], top[j]);
+        face.Triangle(bottom[i], top[j], top[i]);
     }
     return face;
 }
