@@ -62,8 +62,9 @@ void VGLCloseDisplays()
 {
     Displays& s = State();
     if (s.egl != EGL_NO_DISPLAY) {
+        // The display itself is left to EGL's own exit handler: terminating it here unloads the driver
+        // before the leak checker reports, and the driver's own allocations could no longer be told apart.
         eglMakeCurrent(s.egl, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
-        eglTerminate(s.egl);
         eglReleaseThread();
         s.egl = EGL_NO_DISPLAY;
     }

@@ -1,6 +1,7 @@
 // The process's connections to the drawing systems, shared by every target: Mesa's surfaceless EGL
-// display and the X display (from $DISPLAY). Each is opened on first use and closed by
-// VGLCloseDisplays, which the OpenGL start-up runs at exit before the drivers' own exit handlers.
+// display and the X display (from $DISPLAY). Each is opened on first use; VGLCloseDisplays, which the
+// OpenGL start-up runs at exit before the drivers' own exit handlers, closes the X display and lets go
+// of the EGL one.
 #pragma once
 
 namespace Ostrel {
