@@ -364,6 +364,20 @@ void SetColour(unsigned long colour)
     glColor3ub(colour & 0xFF, (colour >> 8) & 0xFF, (colour >> 16) & 0xFF);
 }
 
+// Calls each character's list in turn; false at the first whose glyph cannot be built.
+template <class ListOf>
+bool CallGlyphLists(const wchar_t* text, ListOf listOf)
+{
+    glListBase(0);
+    for (const wchar_t* c = text; *c; ++c) {
+        const unsigned list = listOf(static_cast<unsigned>(*c));
+        if (!list)
+            return false;
+        glCallList(list);
+    }
+    return true;
+}
+
 }  // namespace
 
 bool VRenderDeviceGL::TextOutW(int x, int y, const wchar_t* text, unsigned long colour)
@@ -379,16 +393,7 @@ bool VRenderDeviceGL::TextOutW(int x, int y, const wchar_t* text, unsigned long 
     SetColour(colour);
     // The raster colour is taken here, with the position: the baseline sits an ascent below the top.
     glWindowPos2i(x, height - y - m_font->Ascent());
-    glListBase(0);
-    bool ok = true;
-    for (const wchar_t* c = text; *c; ++c) {
-        const unsigned list = m_font->BitmapList(static_cast<unsigned>(*c));
-        if (!list) {
-            ok = false;
-            break;
-        }
-        glCallList(list);
-    }
+    const bool ok = CallGlyphLists(text, [this](unsigned code) { return m_font->BitmapList(code); });
     glPopAttrib();
     return ok;
 }
@@ -425,16 +430,7 @@ bool VRenderDeviceGL::DrawGlyph(const wchar_t* text, unsigned long colour)
     glPushAttrib(GL_LIST_BIT);
     glMatrixMode(GL_MODELVIEW);
     glPushMatrix();
-    glListBase(0);
-    bool ok = true;
-    for (const wchar_t* c = text; *c; ++c) {
-        const unsigned list = m_font->OutlineList(static_cast<unsigned>(*c));
-        if (!list) {
-            ok = false;
-            break;
-        }
-        glCallList(list);
-    }
+    const bool ok = CallGlyphLists(text, [this](unsigned code) { return m_font->OutlineList(code); });
     glPopMatrix();
     glPopAttrib();
     return ok;
