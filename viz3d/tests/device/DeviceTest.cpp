@@ -313,3 +313,31 @@ TEST_F(DeviceTest, DestroyingOneDeviceKeepsAnothersTextures)
     std::remove(path.c_str());
     EXPECT_EQ(At(16, 16), (GLTest::Pixel{0, 200, 0, 255}));
 }
+
+TEST_F(DeviceTest, DrawTextCentresInItsRectangle)
+{
+    ASSERT_TRUE(Begin());
+    int width = 0, height = 0;
+    ASSERT_TRUE(device->GetTextExtent(L"OK", width, height));
+    const VRect rect{100, 100, 200, 160};  // from the top-left
+    ASSERT_TRUE(device->DrawTextW(L"OK", &rect, 0xFFFFFF));
+    EXPECT_FALSE(device->DrawTextW(L"OK", nullptr, 0xFFFFFF));
+    ReadBack();
+    const int left = 100 + (100 - width) / 2, top = 100 + (60 - height) / 2;
+    const int lit = CountLit(left, Size - top - height - 3, left + width + 1, Size - top + 1);
+    EXPECT_GT(lit, 10);
+    EXPECT_EQ(CountLit(0, 0, Size, Size), lit);
+}
+
+TEST_F(DeviceTest, OffsceneWindowResizes)
+{
+    ASSERT_TRUE(window.Resize(128, 64));
+    EXPECT_EQ(window.GetViewport()->GetWidth(), 128);
+    ASSERT_TRUE(device->BeginRender());
+    std::vector<unsigned char> rgba;
+    int w = 0, h = 0;
+    ASSERT_TRUE(device->GetDC()->ReadBack(rgba, w, h));
+    EXPECT_EQ(w, 128);
+    EXPECT_EQ(h, 64);
+    EXPECT_EQ(rgba.size(), 128u * 64u * 4u);
+}

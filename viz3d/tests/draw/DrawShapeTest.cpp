@@ -9,6 +9,8 @@
 #include "viz3d/tests/support/GLTestSupport.h"
 #include "vizdb/VLight.h"
 #include "vizdb/VPrsCompound.h"
+#include "vizdb/VPrsEdge.h"
+#include "vizdb/VPrsVertex.h"
 #include "vizdb/VPrsShell.h"
 #include "vizdb/VPrsSolid.h"
 #include "vizdb/VRenderStyle.h"
@@ -127,6 +129,29 @@ TEST_F(DrawTest, EqualDepthRedrawShowsAfterTheOutlineHighlight)
     Draw(solid, RENDER_MODE_FLAT);
     ReadBack();
     EXPECT_EQ(At(120, 60), FaceColour);
+}
+
+TEST_F(DrawTest, EdgesInTheEdgeColourAndVerticesAsRedPoints)
+{
+    VPrsEdge edge;
+    edge.PointBuffer() = {20.5f, 20.5f, 0, 200.5f, 20.5f, 0, 200.5f, 100.5f, 0};
+    VPrsVertex vertex;
+    vertex.SetVertex(VMath::Vector3(60.5, 180.5, 0));
+    context->Style().SetLineWidth(3.0f);
+    context->Drawer().DrawEdge(edge, *context);
+    context->Drawer().DrawVertex(vertex, *context);
+    ReadBack();
+    EXPECT_EQ(At(100, 20), (GLTest::Pixel{255, 0, 0, 255}));
+    EXPECT_EQ(At(100, 21), (GLTest::Pixel{255, 0, 0, 255})) << "the style's line width";
+    EXPECT_EQ(At(200, 60), (GLTest::Pixel{255, 0, 0, 255})) << "one strip through every point";
+    EXPECT_TRUE(IsBlack(At(100, 60))) << "not closed";
+    EXPECT_EQ(At(61, 181), (GLTest::Pixel{255, 0, 0, 255}));
+    EXPECT_EQ(CountLit(50, 170, 70, 190), 16) << "a point of size 4";
+    GLfloat width = 0, size = 0;
+    glGetFloatv(GL_LINE_WIDTH, &width);
+    glGetFloatv(GL_POINT_SIZE, &size);
+    EXPECT_EQ(width, 1.0f);
+    EXPECT_EQ(size, 1.0f);
 }
 
 TEST_F(DrawTest, BoxesInGreenAndNothingForNullOrInfiniteBoxes)
