@@ -1,0 +1,7 @@
+#include "viz3d/VRenderTarget.h"
+
+namespace Ostrel {
+
+VRenderTarget::~VRenderTarget() = default;
+
+}  // namespace Ostrel
