@@ -12,7 +12,13 @@ VMultiSource::~VMultiSource() = default;
 
 void VMultiSource::AddInput(VBuildSource* source)
 {
-    m_cached.inputs.Add(source);
+    if (AcceptsInput(source))
+        m_cached.inputs.Add(source);
+}
+
+const VBuildInput* VMultiSource::GetInputs() const
+{
+    return &GetInput();
 }
 
 VBuildInput& VMultiSource::GetInput() const

@@ -23,8 +23,9 @@ public:
     VMultiSource();
     ~VMultiSource() override;
 
-    // Appends an existing source of the same graph.
+    // Appends an existing source of the same graph; null and a cycle are refused, as for methods.
     void AddInput(VBuildSource* source) override;
+    const VBuildInput* GetInputs() const override;
     // True while an input is modified, else the own flag.
     bool IsModified() const override;
     // Always rebuilds the list; fails when an input fails or nothing is listed, keeping the old list.
