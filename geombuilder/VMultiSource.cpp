@@ -12,7 +12,8 @@ VMultiSource::~VMultiSource() = default;
 
 void VMultiSource::AddInput(VBuildSource* source)
 {
-    if (AcceptsInput(source))
+    // A null entry is kept (it fails the build); only a cycle is refused.
+    if (!source || AcceptsInput(source))
         m_cached.inputs.Add(source);
 }
 

@@ -23,7 +23,8 @@ public:
     VMultiSource();
     ~VMultiSource() override;
 
-    // Appends an existing source of the same graph; null and a cycle are refused, as for methods.
+    // Appends an existing source of the same graph; a source built from this one is refused, as for
+    // methods.
     void AddInput(VBuildSource* source) override;
     const VBuildInput* GetInputs() const override;
     // True while an input is modified, else the own flag.
