@@ -27,9 +27,11 @@ struct File {
     }
     ~File() { ::unlink(path.c_str()); }
 
+    // A new file each time: truncating a file that holds data makes ext4 flush it on close.
     void write(const uint8_t* data, size_t size) const
     {
-        std::ofstream(path, std::ios::binary | std::ios::trunc).write(reinterpret_cast<const char*>(data),
+        ::unlink(path.c_str());
+        std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(data),
                                                                         static_cast<std::streamsize>(size));
     }
 };
