@@ -670,3 +670,18 @@ TEST(TopoShapeIndicator, ReportsPositionAndScopeName)
     EXPECT_STREQ(indicator->DynamicType()->Name(), "VTopoShapeIndicator");
     EXPECT_EQ(indicator->DynamicType()->Parent(), STANDARD_TYPE(Message_ProgressIndicator));
 }
+
+// Files the fuzz target found harmful once (tests/brepfile/findings/): each is refused, nothing crashes
+// or leaks beyond what the sanitizer suite's leak rules describe.
+TEST(BrepFileFindings, EachIsRefused)
+{
+    const fs::path folder = fs::path(VEL_TEST_SOURCE_DIR) / "tests" / "brepfile" / "findings";
+    int count = 0;
+    for (const auto& entry : fs::directory_iterator(folder)) {
+        SCOPED_TRACE(entry.path().filename().string());
+        std::unique_ptr<VTopoShape> read(VBrepTools::ReadBrepFile(astring2wstring(entry.path().string()), nullptr));
+        EXPECT_EQ(read, nullptr);
+        ++count;
+    }
+    EXPECT_GT(count, 0);
+}
