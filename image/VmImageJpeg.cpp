@@ -1,0 +1,77 @@
+// JPG decoding through libjpeg-turbo. Its default error handler ends the process, so errors jump back
+// here instead; a warning (truncated or corrupt data the library would patch over) fails the load too.
+#include <csetjmp>
+#include <cstdio>
+
+#include <jpeglib.h>
+
+#include "image/VmImageDecoders.h"
+
+namespace Ostrel {
+
+namespace {
+
+struct JpegErrors {
+    jpeg_error_mgr manager;
+    std::jmp_buf jump;
+};
+
+[[noreturn]] void JumpOut(j_common_ptr info) { std::longjmp(reinterpret_cast<JpegErrors*>(info->err)->jump, 1); }
+
+void Silent(j_common_ptr) {}
+
+// No C++ object with a destructor lives in this frame, so the jump skips only the library's frames.
+bool Decode(const unsigned char* data, std::size_t size, VmDecodedImage& decoded, jpeg_decompress_struct& info,
+            JpegErrors& errors)
+{
+    if (setjmp(errors.jump)) {
+        jpeg_destroy_decompress(&info);
+        return false;
+    }
+    jpeg_create_decompress(&info);
+    jpeg_mem_src(&info, data, static_cast<unsigned long>(size));
+    if (jpeg_read_header(&info, TRUE) != JPEG_HEADER_OK || !VmPixelsFit(info.image_width, info.image_height, 3)) {
+        jpeg_destroy_decompress(&info);
+        return false;
+    }
+    info.out_color_space = JCS_EXT_BGR;
+    jpeg_start_decompress(&info);
+    if (info.output_components != 3 || !VmPixelsFit(info.output_width, info.output_height, 3)) {
+        jpeg_destroy_decompress(&info);
+        return false;
+    }
+    const std::size_t stride = std::size_t(info.output_width) * 3;
+    decoded.pixels.resize(stride * info.output_height);
+    while (info.output_scanline < info.output_height) {
+        JSAMPROW row = decoded.pixels.data() + stride * info.output_scanline;
+        if (jpeg_read_scanlines(&info, &row, 1) != 1) {
+            jpeg_destroy_decompress(&info);
+            return false;
+        }
+    }
+    jpeg_finish_decompress(&info);
+    decoded.width = static_cast<int>(info.output_width);
+    decoded.height = static_cast<int>(info.output_height);
+    const bool clean = errors.manager.num_warnings == 0;
+    jpeg_destroy_decompress(&info);
+    return clean;
+}
+
+}  // namespace
+
+bool VmIsJpeg(const unsigned char* data, std::size_t size) { return size >= 3 && data[0] == 0xFF && data[1] == 0xD8 && data[2] == 0xFF; }
+
+bool VmDecodeJpeg(const unsigned char* data, std::size_t size, VmDecodedImage& decoded)
+{
+    jpeg_decompress_struct info;
+    JpegErrors errors;
+    info.err = jpeg_std_error(&errors.manager);
+    errors.manager.error_exit = JumpOut;
+    errors.manager.output_message = Silent;
+    if (!Decode(data, size, decoded, info, errors))
+        return false;
+    decoded.format = VM_PIXEL_BGR24;
+    return true;
+}
+
+}  // namespace Ostrel

@@ -1,0 +1,90 @@
+// Stable shapes: conversion on first use, one map per conversion.
+#include "vizbridge/VStableShape.h"
+
+#include <algorithm>
+#include <atomic>
+#include <unordered_set>
+#include <utility>
+
+#include "geom/VTopoShape.h"
+#include "vizbridge/VTopoVizDB.h"
+#include "vizdb/VPrsShape.h"
+
+namespace Ostrel {
+
+namespace {
+
+// Change keys come from one counter, so a key is never 0 and never handed out twice, even when a new
+// map lands where a freed one was.
+long NextKey()
+{
+    static std::atomic<long> counter{0};
+    return ++counter;
+}
+
+}  // namespace
+
+VStableShape::VStableShape() = default;
+
+VStableShape::~VStableShape() { Clear(); }
+
+void VStableShape::Clear()
+{
+    m_topology.clear();
+    for (VPrsShape* shape : m_presentation)
+        delete shape;
+    m_presentation.clear();
+    m_map.reset();
+    m_key = 0;
+    m_box.setNull();
+}
+
+void VStableShape::SetTopoShape(const std::list<VTopoShape*>& shapes)
+{
+    // Read before clearing: the list may be this handle's own.
+    std::list<VTopoShape*> distinct;
+    std::unordered_set<VTopoShape*> seen;
+    for (VTopoShape* shape : shapes) {
+        if (!shape || seen.insert(shape).second)
+            distinct.push_back(shape);
+    }
+    Clear();
+    m_topology = std::move(distinct);
+    for (VTopoShape* shape : m_topology) {
+        if (shape && !shape->IsNull())
+            m_box.merge(shape->GetBBox());
+    }
+}
+
+const std::list<VPrsShape*>& VStableShape::GetPrsShape() const
+{
+    if (!m_presentation.empty() || m_topology.empty() || m_map)
+        return m_presentation;
+    m_map.reset(VTopoVizDB::Create());
+    m_key = NextKey();
+    for (VTopoShape* shape : m_topology) {
+        // A node inside one converted before is drawn as part of that tree already.
+        if (!shape || m_map->Find(shape))
+            continue;
+        if (VPrsShape* converted = m_map->Convert(shape))
+            m_presentation.push_back(converted);
+    }
+    return m_presentation;
+}
+
+void VStableShape::AddPrsShape(VPrsShape* shape)
+{
+    // A shape given twice would be deleted twice.
+    if (!shape || std::find(m_presentation.begin(), m_presentation.end(), shape) != m_presentation.end())
+        return;
+    m_box.merge(shape->GetBBox());
+    m_presentation.push_back(shape);
+}
+
+void VStableShape::Visit(VPrsVisitor* visitor)
+{
+    for (VPrsShape* shape : GetPrsShape())
+        shape->SelfVisit(visitor);
+}
+
+}  // namespace Ostrel
