@@ -3,7 +3,6 @@
 #include "geom/VBrepTools.h"
 
 #include <cstdint>
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -17,6 +16,7 @@
 
 #include "core/base/VmStringConverter.h"
 #include "core/dll/VmProgressIndicator.h"
+#include "core/platform/VmAtomicFile.h"
 #include "geom/VBrepSectionCheck.h"
 #include "geom/VTopoShape.h"
 #include "geom/VTopoShapeFactory.h"
@@ -43,19 +43,18 @@ Handle(VTopoShapeIndicator) StartProgress(VmProgressIndicator* indicator, const 
     return new VTopoShapeIndicator(indicator);
 }
 
-// Writes beside the target and renames over it, so a failed write never destroys an existing file.
+// Saved atomically: a failed write never destroys an existing file, and no other file is touched.
 bool WriteShape(const TopoDS_Shape& shape, const std::string& file, const Handle(VTopoShapeIndicator)& progress)
 {
-    const std::string temporary = file + ".tmp";
-    bool written = false;
-    CallKernel([&] {
-        written = BRepTools::Write(shape, temporary.c_str(), Standard_False, Standard_False,
-                                   TopTools_FormatVersion_CURRENT, Message_ProgressIndicator::Start(progress));
-    });
-    if (written && std::rename(temporary.c_str(), file.c_str()) == 0)
-        return true;
-    std::remove(temporary.c_str());
-    return false;
+    std::string error;
+    return platform::writeFileAtomically(file, [&](std::ostream& out) {
+        return CallKernel([&] {
+            // The kernel's file form starts with this line; readers of either form expect it.
+            out << "DBRep_DrawableShape\n";
+            BRepTools::Write(shape, out, Standard_False, Standard_False, TopTools_FormatVersion_CURRENT,
+                             Message_ProgressIndicator::Start(progress));
+        }) && out.good();
+    }, error);
 }
 
 }  // namespace

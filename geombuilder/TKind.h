@@ -4,13 +4,11 @@
 #pragma once
 
 #include "core/base/VmClassId.h"
-#include "core/param/OneWayBind.h"
 #include "core/param/VrParameterHelpers.h"
 
 #include <memory>
 #include <string>
 #include <utility>
-#include <vector>
 
 namespace Ostrel {
 
@@ -47,8 +45,8 @@ public:
 
     using Base::CopyFrom;
 
-    // The base's copy (parameters; a method's inputs too), then the cached values. The base hands
-    // over unconnected items, so the bound ones are connected again: a copy still marks itself.
+    // The base's copy (parameters, heard as the original hears them; a method's inputs too), then
+    // the cached values.
     bool CopyFrom(const Derived& other)
     {
         const TKind& from = other;
@@ -56,9 +54,6 @@ public:
             return true;
         Base::CopyFrom(static_cast<const Base&>(from));
         m_cached = from.m_cached;
-        for (const std::wstring& id : m_boundIds)
-            if (VrParameterItem* item = this->GetParameter(id))
-                OneWayBind().Connect(*item, *this);
         return true;
     }
 
@@ -77,17 +72,10 @@ protected:
     template <class T, class Trait = VrDefaultTraitT<T>>
     VrParameterItem* AddBound(const T& value, const std::wstring& id)
     {
-        VrParameterItem* item = AddBoundParameter<T, Trait>(*this, value, id);
-        if (item)
-            m_boundIds.push_back(id);
-        return item;
+        return AddBoundParameter<T, Trait>(*this, value, id);
     }
 
     Cached m_cached;
-
-private:
-    // Set by the constructor alone; the same for every object of the kind.
-    std::vector<std::wstring> m_boundIds;
 };
 
 }  // namespace Ostrel

@@ -12,7 +12,14 @@ VMultiSource::~VMultiSource() = default;
 
 void VMultiSource::AddInput(VBuildSource* source)
 {
-    m_cached.inputs.Add(source);
+    // A null entry is kept (it fails the build); only a cycle is refused.
+    if (!source || AcceptsInput(source))
+        m_cached.inputs.Add(source);
+}
+
+const VBuildInput* VMultiSource::GetInputs() const
+{
+    return &GetInput();
 }
 
 VBuildInput& VMultiSource::GetInput() const

@@ -23,8 +23,10 @@ public:
     VMultiSource();
     ~VMultiSource() override;
 
-    // Appends an existing source of the same graph.
+    // Appends an existing source of the same graph; a source built from this one is refused, as for
+    // methods.
     void AddInput(VBuildSource* source) override;
+    const VBuildInput* GetInputs() const override;
     // True while an input is modified, else the own flag.
     bool IsModified() const override;
     // Always rebuilds the list; fails when an input fails or nothing is listed, keeping the old list.

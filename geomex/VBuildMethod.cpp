@@ -62,8 +62,13 @@ bool VBuildMethod::CopyFrom(const VBuildMethod& other)
 
 void VBuildMethod::AddInput(VBuildSource* source)
 {
-    if (source && source != this)
+    if (AcceptsInput(source))
         m_inputs->Add(source);
+}
+
+const VBuildInput* VBuildMethod::GetInputs() const
+{
+    return &GetInput();
 }
 
 std::wstring VBuildMethod::GetInputIds() const

@@ -30,7 +30,7 @@ public:
     // As VBuildSource::CopyFrom, then the inputs become the other method's (the same steps).
     virtual bool CopyFrom(const VBuildMethod& other);
 
-    // Ignores null and the method itself.
+    // Ignores null, and refuses a step that depends on this method (see AcceptsInput).
     void AddInput(VBuildSource* source) override;
     // "<count> <id> <id> ...": "0" without inputs.
     std::wstring GetInputIds() const override;
@@ -38,6 +38,8 @@ public:
     // below the method's own are taken, so a stored graph cannot make a step its own input or a cycle.
     // Does nothing while the method belongs to no graph.
     void SetInputIds(const std::wstring& text) override;
+
+    const VBuildInput* GetInputs() const override;
 
 protected:
     // The inputs, first re-resolved through the owner when one of them is missing.

@@ -1,7 +1,13 @@
 // Building, copying and output hand-over of a build step.
 #include "geomex/VBuildSource.h"
 
+#include "core/platform/VmDiagnosticLog.h"
+#include "geomex/VBuildInput.h"
 #include "geomex/VBuildResult.h"
+
+#include <string>
+#include <unordered_set>
+#include <vector>
 
 namespace Ostrel {
 
@@ -42,7 +48,7 @@ bool VBuildSource::CopyFrom(const VBuildSource& other)
     // The step keeps its own place: a step of a graph that took another step's content must still
     // be found under its id, or the inputs naming it would be stored as -1.
     m_output.reset();
-    GetParameterManager() = other.GetParameterManager();
+    CopyParametersFrom(other);
     SetModified(true);
     return true;
 }
@@ -59,6 +65,42 @@ std::unique_ptr<VBuildResult> VBuildSource::Detach()
 }
 
 void VBuildSource::AddInput(VBuildSource*) {}
+
+bool VBuildSource::DependsOn(const VBuildSource* step) const
+{
+    // Iterative and visiting each step once: a graph of shared inputs can be deep and wide.
+    std::vector<const VBuildSource*> pending{this};
+    std::unordered_set<const VBuildSource*> seen{this};
+    while (!pending.empty()) {
+        const VBuildSource* current = pending.back();
+        pending.pop_back();
+        if (current == step)
+            return true;
+        if (const VBuildInput* inputs = current->GetInputs()) {
+            for (const VBuildSource* input : *inputs) {
+                if (input && seen.insert(input).second)
+                    pending.push_back(input);
+            }
+        }
+    }
+    return false;
+}
+
+bool VBuildSource::AcceptsInput(const VBuildSource* source) const
+{
+    if (!source)
+        return false;
+    if (!source->DependsOn(this))
+        return true;
+    VmDiagnosticLog(L"Build step " + std::to_wstring(m_id) + L": input " + std::to_wstring(source->GetId()) +
+                    L" refused, it is built from this step");
+    return false;
+}
+
+const VBuildInput* VBuildSource::GetInputs() const
+{
+    return nullptr;
+}
 
 std::wstring VBuildSource::GetInputIds() const
 {

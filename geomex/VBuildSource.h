@@ -9,6 +9,7 @@
 
 namespace Ostrel {
 
+class VBuildInput;
 class VBuildResult;
 class VBuildSourceManager;
 
@@ -31,8 +32,9 @@ public:
 
     // A new step of the same kind that CopyFrom this one, owned by the caller; null for the base.
     virtual VBuildSource* Clone() const;
-    // Takes the other step's parameters (as unconnected copies), drops the output and marks the
-    // step. Owner and id stay this step's own: a clone starts outside any graph.
+    // Takes copies of the other step's parameters, drops the output and marks the step. The step
+    // hears the copies of the items the other step heard (outside bindings are not copied). Owner
+    // and id stay this step's own: a clone starts outside any graph.
     virtual bool CopyFrom(const VBuildSource& other);
 
     // The current output, owned by the step; null until a build succeeded.
@@ -47,6 +49,11 @@ public:
 
     int GetId() const { return m_id; }
 
+    // Whether step is this step or one it builds from, directly or through other steps.
+    bool DependsOn(const VBuildSource* step) const;
+    // The steps this one builds from; null for a step without inputs.
+    virtual const VBuildInput* GetInputs() const;
+
 protected:
     friend class VBuildSourceManager;
 
@@ -58,6 +65,10 @@ protected:
     // on each step it copied; kinds that keep references of their own (besides a method's inputs)
     // override it.
     virtual void ResolveInputs(VBuildSourceManager* manager);
+
+    // For AddInput: false for null and for a step that depends on this one (a cycle, which building
+    // and IsModified could never leave); the cycle is reported as a diagnostic line.
+    bool AcceptsInput(const VBuildSource* source) const;
 
     // Fills result with the step's shapes; adding nothing means the build failed.
     virtual bool doBuild(VBuildResult* result) = 0;

@@ -16,8 +16,7 @@ VConstraint* VConstraint::Clone() const
 
 bool VConstraint::CopyFrom(const VConstraint& other)
 {
-    if (&other != this)
-        GetParameterManager() = other.GetParameterManager();
+    CopyParametersFrom(other);
     return true;
 }
 

@@ -5,6 +5,7 @@
 #include "core/base/VmFileUtil.h"
 #include "core/base/VmStringConverter.h"
 #include "core/config/VmLocalizationManager.h"
+#include "core/config/VmXmlFile.h"
 #include "core/platform/VmDiagnosticLog.h"
 #include "core/platform/VmMessageHook.h"
 #include "core/platform/VmPlatformFiles.h"
@@ -28,12 +29,12 @@ void logProblem(const wchar_t* what, const std::string& path, const std::string&
     VmDiagnosticLog(std::wstring(what) + L" " + utf82vmtring(path) + L": " + utf82vmtring(problem));
 }
 
-// Reads the whole file below the executable's folder; a failure is logged with its reason.
+// Reads the whole text file below the executable's folder; a failure is logged with its reason.
 bool readBelowModule(const wchar_t* what, const std::wstring& relative, std::string& path, std::string& text)
 {
     path = pathBelowModule(relative);
     std::string error;
-    if (platform::readFile(path, text, error))
+    if (platform::readTextFile(path, text, error))
         return true;
     logProblem(what, path, error);
     return false;
@@ -101,14 +102,11 @@ bool VmConfigOption::loadConfigFile()
 
 bool VmConfigOption::loadStringResource()
 {
-    std::string path;
-    std::string text;
-    if (!readBelowModule(L"Language file", m_stringResourceFile, path, text))
-        return false;
+    const std::string path = pathBelowModule(m_stringResourceFile);
     TiXmlDocument document;
-    document.Parse(text.c_str(), nullptr, TIXML_ENCODING_UTF8);
-    if (document.Error()) {
-        logProblem(L"Language file", path, document.ErrorDesc());
+    std::string error;
+    if (!VmLoadXmlFile(path, document, error)) {
+        logProblem(L"Language file", path, error);
         return false;
     }
     const TiXmlElement* resource = document.FirstChildElement("Velmora.Resource");

@@ -4,6 +4,7 @@
 #include "core/param/OneWayBind.h"
 
 #include <memory>
+#include <vector>
 
 namespace Ostrel {
 
@@ -51,6 +52,22 @@ bool VrParameterItemSet::OnChangeParameter(const VrParameterItem&)
 
 void VrParameterItemSet::ClearReactors()
 {
+}
+
+void VrParameterItemSet::CopyParametersFrom(const VrParameterItemSet& other)
+{
+    if (&other == this)
+        return;
+    std::vector<std::wstring> heard;
+    for (auto it = other.m_parameters.beginParameter(); it != other.m_parameters.endParameter(); ++it) {
+        if (other.IsListeningTo(*it->second))
+            heard.push_back(it->first);
+    }
+    m_parameters = other.m_parameters;
+    for (const std::wstring& id : heard) {
+        if (VrParameterItem* item = m_parameters.FindParameter(id))
+            item->ConnectListener(*this);
+    }
 }
 
 }  // namespace Ostrel

@@ -48,6 +48,11 @@ protected:
     // Kept for derived kinds; the binder map lives as long as the set.
     void ClearReactors();
 
+    // Takes copies of other's parameters (unconnected, as the manager copies them); the set then hears
+    // each new item whose original other heard, so a copy marks itself on its own changes as the
+    // original does.
+    void CopyParametersFrom(const VrParameterItemSet& other);
+
 private:
     friend struct detail::VrParameterItemSetAccess;
 

@@ -25,29 +25,36 @@ boost::signals2::connection VrParameterSignal::ConnectListener(VrParameterSignal
     VrParameterSignal* target = &listener;
     boost::signals2::connection connection =
         m_signal.connect([target](const VrParameterItem* item) { target->OnChanged(item); });
-    listener.KeepListening(connection);
+    listener.KeepListening(*this, connection);
     return connection;
+}
+
+bool VrParameterSignal::IsListeningTo(const VrParameterSignal& source) const
+{
+    return std::any_of(m_listening.begin(), m_listening.end(), [&source](const Listening& l) {
+        return l.source == &source && l.connection.connected();
+    });
 }
 
 void VrParameterSignal::DisconnectListening()
 {
-    for (boost::signals2::connection& connection : m_listening) {
-        connection.disconnect();
+    for (Listening& listening : m_listening) {
+        listening.connection.disconnect();
     }
     m_listening.clear();
 }
 
-void VrParameterSignal::KeepListening(const boost::signals2::connection& connection)
+void VrParameterSignal::KeepListening(const VrParameterSignal& source, const boost::signals2::connection& connection)
 {
     // Connections whose source died or that were disconnected are dropped now and then, so a
     // long-lived listener that is rebound many times does not grow without bound.
     if (m_listening.size() >= m_pruneAt) {
         m_listening.erase(std::remove_if(m_listening.begin(), m_listening.end(),
-                                         [](const boost::signals2::connection& c) { return !c.connected(); }),
+                                         [](const Listening& l) { return !l.connection.connected(); }),
                           m_listening.end());
         m_pruneAt = std::max<std::size_t>(8, 2 * m_listening.size());
     }
-    m_listening.push_back(connection);
+    m_listening.push_back({&source, connection});
 }
 
 }  // namespace Ostrel

@@ -34,15 +34,23 @@ public:
     // Makes listener.OnChanged hear this signal. The connection ends when either side dies.
     boost::signals2::connection ConnectListener(VrParameterSignal& listener);
 
+    // Whether this object hears source through a connection made by ConnectListener that still holds.
+    bool IsListeningTo(const VrParameterSignal& source) const;
+
 protected:
     // Derived destructors call this first, so no emission reaches a half-destroyed listener.
     void DisconnectListening();
 
 private:
-    void KeepListening(const boost::signals2::connection& connection);
+    struct Listening {
+        const VrParameterSignal* source;  // only compared, never followed: it may be gone
+        boost::signals2::connection connection;
+    };
+
+    void KeepListening(const VrParameterSignal& source, const boost::signals2::connection& connection);
 
     Signal m_signal;
-    std::vector<boost::signals2::connection> m_listening;
+    std::vector<Listening> m_listening;
     std::size_t m_pruneAt = 8;
 };
 

@@ -66,7 +66,9 @@ bool isDirectory(const std::string& path)
     return !path.empty() && ::stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
 }
 
-bool readFile(const std::string& path, std::string& contents, std::string& error)
+namespace {
+
+bool readRegularFile(const std::string& path, std::string& contents, std::string& error, size_t maxBytes)
 {
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);  // a FIFO must not block us
     if (fd < 0) {
@@ -84,6 +86,11 @@ bool readFile(const std::string& path, std::string& contents, std::string& error
         ::close(fd);
         return false;
     }
+    if (static_cast<unsigned long long>(info.st_size) > maxBytes) {
+        error = "larger than " + std::to_string(maxBytes) + " bytes";
+        ::close(fd);
+        return false;
+    }
     std::string data;
     char chunk[65536];
     for (;;) {
@@ -97,11 +104,38 @@ bool readFile(const std::string& path, std::string& contents, std::string& error
         }
         if (got == 0)
             break;
+        // Checked while reading: the file may grow after fstat.
+        if (static_cast<size_t>(got) > maxBytes - data.size()) {
+            error = "larger than " + std::to_string(maxBytes) + " bytes";
+            ::close(fd);
+            return false;
+        }
         data.append(chunk, static_cast<size_t>(got));
     }
     ::close(fd);
     contents.swap(data);
     return true;
+}
+
+}  // namespace
+
+bool readFile(const std::string& path, std::string& contents, std::string& error)
+{
+    return readRegularFile(path, contents, error, std::string().max_size());
+}
+
+bool readTextFile(const std::string& path, std::string& contents, std::string& error, size_t maxBytes)
+{
+    if (!readRegularFile(path, contents, error, maxBytes))
+        return false;
+    skipByteOrderMark(contents);
+    return true;
+}
+
+void skipByteOrderMark(std::string& text)
+{
+    if (text.compare(0, 3, "\xEF\xBB\xBF") == 0)
+        text.erase(0, 3);
 }
 
 std::string toNativeSeparators(std::string path)

@@ -68,7 +68,9 @@ void onFault(int sig, siginfo_t* info, void* context)
         sigemptyset(&mask);
         sigaddset(&mask, sig);
         pthread_sigmask(SIG_UNBLOCK, &mask, nullptr);
-        Handle(Standard_Failure) failure;
+        // A plain pointer: the jump never returns here, so a handle in this frame would never let go of
+        // the failure. The kernel's error handler takes its own reference and releases it.
+        Standard_Failure* failure = nullptr;
         switch (sig) {
         case SIGSEGV: failure = new OSD_SIGSEGV("SIGSEGV in a kernel call"); break;
         case SIGBUS: failure = new OSD_SIGBUS("SIGBUS in a kernel call"); break;

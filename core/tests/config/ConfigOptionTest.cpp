@@ -143,3 +143,17 @@ TEST(ConfigOption, ShippedConfigurationNamesTheLanguageFileAndThePlugins)
     EXPECT_TRUE(config.loadStringResource());
     EXPECT_FALSE(TSingleton<VmLocalizationManager>::Instance().FindString("LoadPlugins").empty());
 }
+
+// Editors on other systems start UTF-8 files with a byte-order mark; it must not become part of the
+// first line, whether that is a section header or a key.
+TEST(ConfigOption, ByteOrderMarkIsSkipped)
+{
+    VelTestFolder folder;
+    VmConfigOption config;
+    config.setConfigFile(relativeToModule(folder.write("section.ini", "\xEF\xBB\xBF[Tools]\nx=1\n")));
+    ASSERT_TRUE(config.loadConfigFile());
+    EXPECT_EQ(config.getOptions(L"Tools"), (VmConfigOption::Options{{L"x", L"1"}}));
+    config.setConfigFile(relativeToModule(folder.write("key.ini", "\xEF\xBB\xBFStringResource=/bom.rxml\n")));
+    ASSERT_TRUE(config.loadConfigFile());
+    EXPECT_EQ(config.getStringResourceFile(), L"/bom.rxml");
+}

@@ -1,11 +1,14 @@
 #include "core/config/VmConfigOption.h"
 #include "core/config/VmLocalizationManager.h"
+#include "core/config/VmXmlFile.h"
 #include "core/platform/VmDiagnosticLog.h"
 #include "core/tests/support/VelTestFolder.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace Ostrel;
 using Ostrel::test::VelTestFolder;
@@ -19,12 +22,11 @@ const std::wstring& find(const char* key)
 }
 
 // Points a configuration at the language file through "StringResource" (as the shipped file does)
-// and loads it; xml null leaves the language file missing.
-bool loadLanguage(const char* xml, bool backslashes = false)
+// and loads it.
+bool loadLanguageFile(const std::string& language, bool backslashes = false)
 {
     VmDiagnosticHook previous = VmSetDiagnosticHook([](const std::wstring&) {});
     VelTestFolder folder;
-    const std::string language = xml ? folder.write("Language/lang.rxml", xml) : folder.file("nothing.rxml");
     std::string reference = vmstring2utf8(relativeToModule(language));
     if (backslashes)
         std::replace(reference.begin(), reference.end(), '/', '\\');
@@ -33,6 +35,13 @@ bool loadLanguage(const char* xml, bool backslashes = false)
     const bool loaded = config.loadConfigFile() && config.loadStringResource();
     VmSetDiagnosticHook(previous);
     return loaded;
+}
+
+// As loadLanguageFile with a file holding xml; null leaves the language file missing.
+bool loadLanguage(const char* xml, bool backslashes = false)
+{
+    VelTestFolder folder;
+    return loadLanguageFile(xml ? folder.write("Language/lang.rxml", xml) : folder.file("nothing.rxml"), backslashes);
 }
 
 }  // namespace
@@ -86,4 +95,41 @@ TEST(Localization, UnknownKeyGivesOneSharedEmptyText)
     const std::wstring& first = find("NeverStored");
     EXPECT_TRUE(first.empty());
     EXPECT_EQ(&first, &find("AlsoNeverStored"));
+}
+
+// Files that must fail without crashing, blocking or reading without end; the earlier strings stay.
+TEST(Localization, HostileFilesFailQuickly)
+{
+    VelTestFolder folder;
+    std::string deep = "<Velmora.Resource>", closing;
+    for (int i = 0; i < 100000; ++i) {
+        deep += "<a>";
+        closing += "</a>";
+    }
+    const std::string pipe = folder.file("pipe.rxml");
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    const std::string huge = folder.write("huge.rxml", "<Velmora.Resource>");
+    ASSERT_EQ(::truncate(huge.c_str(), static_cast<off_t>(kMaxXmlFileBytes) + 1), 0);
+    struct Case {
+        const char* what;
+        std::string path;
+    };
+    const Case cases[] = {
+        {"100,000 nested elements (700 KB)", folder.write("deep.rxml", deep)},
+        {"the same, closed", folder.write("closed.rxml", deep + closing + "</Velmora.Resource>")},
+        {"a pipe", pipe},
+        {"larger than the cap", huge},
+    };
+    TSingleton<VmLocalizationManager>::Instance().AddString("Kept", L"earlier");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_FALSE(loadLanguageFile(c.path));
+    }
+    EXPECT_EQ(find("Kept"), L"earlier");
+}
+
+TEST(Localization, ByteOrderMarkIsSkipped)
+{
+    ASSERT_TRUE(loadLanguage("\xEF\xBB\xBF<Velmora.Resource><String source=\"Marked\" target=\"read\"/></Velmora.Resource>"));
+    EXPECT_EQ(find("Marked"), L"read");
 }

@@ -1,6 +1,7 @@
 #include "core/diag/VmDumpHandle.h"
 
 #include "DiagTestSupport.h"
+#include "core/tests/support/VelSanitizer.h"
 
 #include <gtest/gtest.h>
 
@@ -39,6 +40,7 @@ int Divide(volatile int a, volatile int b) { return a / b; }
 
 TEST(DumpHandleDeathTest, CrashLeavesReportAndDiesOfTheOriginalSignal)
 {
+    VEL_SKIP_UNDER_SANITIZER("the crash handler and the sanitizers both take the fault signals");
     g_guardPage = mmap(nullptr, 4096, PROT_NONE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
     ASSERT_NE(g_guardPage, MAP_FAILED);
     setenv("VEL_PROBE_SECRET", "environment-must-stay-out", 1);
@@ -100,6 +102,7 @@ TEST(DumpHandleDeathTest, CrashLeavesReportAndDiesOfTheOriginalSignal)
 
 TEST(DumpHandleDeathTest, ClosedStandardOutputDoesNotHideTheCrash)
 {
+    VEL_SKIP_UNDER_SANITIZER("the crash handler and the sanitizers both take the fault signals");
     VelTestFolder folder;
     auto child = DiagTest::RunInChild(folder, [] {
         int pipeEnds[2];

@@ -3,13 +3,19 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <csignal>
 #include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <iterator>
 #include <memory>
 #include <sstream>
 #include <string>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 #include <utility>
 #include <vector>
@@ -218,16 +224,107 @@ TEST_F(BrepFile, NothingToWriteFailsAndCreatesNoFile)
     EXPECT_FALSE(VBrepTools::SaveBrepFile(node.get(), missingFolder, nullptr));
 }
 
-TEST_F(BrepFile, FailedWriteKeepsTheOldFile)
+// Saving replaces the file as a whole or not at all, and touches nothing else: the table of what a
+// user's folder holds before and after.
+TEST_F(BrepFile, SavingKeepsTheUsersFiles)
 {
     auto node = SolidNode(Box());
-    const std::wstring path = PathOf("keep.brep");
-    ASSERT_TRUE(VBrepTools::SaveBrepFile(node.get(), path, nullptr));
-    const std::string before = ReadText(m_dir / "keep.brep");
-    // A folder where the temporary file would go makes the write fail after the target exists.
-    fs::create_directory(m_dir / "keep.brep.tmp");
-    EXPECT_FALSE(VBrepTools::SaveBrepFile(node.get(), path, nullptr));
-    EXPECT_EQ(ReadText(m_dir / "keep.brep"), before);
+    const std::string old = "old content";
+    struct Case {
+        const char* what;
+        std::function<void(const fs::path&)> prepare;
+        bool saved;
+        std::function<void(const fs::path&)> check;
+        // The folder's names afterwards: no temporary is ever left.
+        std::vector<std::string> names;
+        bool fullDisk = false;
+    };
+    auto write = [&](const fs::path& file, fs::perms mode) {
+        std::ofstream(file, std::ios::binary) << old;
+        fs::permissions(file, mode);
+    };
+    auto isBrep = [](const fs::path& file) { return ReadText(file).rfind("DBRep_DrawableShape\n", 0) == 0; };
+    const Case cases[] = {
+        {"a new file has 0666 less the umask", nullptr, true,
+         [&](const fs::path& d) { EXPECT_EQ(fs::status(d / "a.brep").permissions(), fs::perms(0640)); },
+         {"a.brep"}},
+        {"the mode is kept", [&](const fs::path& d) { write(d / "a.brep", fs::perms(0604)); }, true,
+         [&](const fs::path& d) {
+             EXPECT_EQ(fs::status(d / "a.brep").permissions(), fs::perms(0604));
+             EXPECT_TRUE(isBrep(d / "a.brep"));
+         },
+         {"a.brep"}},
+        {"a link stays a link",
+         [&](const fs::path& d) {
+             fs::create_directory(d / "real");
+             write(d / "real" / "target.brep", fs::perms(0644));
+             fs::create_symlink("real/target.brep", d / "a.brep");
+         },
+         true,
+         [&](const fs::path& d) {
+             EXPECT_TRUE(fs::is_symlink(d / "a.brep"));
+             EXPECT_TRUE(isBrep(d / "real" / "target.brep"));
+             EXPECT_EQ(std::distance(fs::directory_iterator(d / "real"), fs::directory_iterator()), 1);
+         },
+         {"a.brep", "real"}},
+        {"a file named <name>.tmp beside it is not touched",
+         [&](const fs::path& d) { write(d / "a.brep.tmp", fs::perms(0644)); }, true,
+         [&](const fs::path& d) {
+             EXPECT_EQ(ReadText(d / "a.brep.tmp"), old);
+             EXPECT_TRUE(isBrep(d / "a.brep"));
+         },
+         {"a.brep", "a.brep.tmp"}},
+        {"a read-only target is refused, also for root", [&](const fs::path& d) { write(d / "a.brep", fs::perms(0444)); },
+         false, [&](const fs::path& d) { EXPECT_EQ(ReadText(d / "a.brep"), old); }, {"a.brep"}},
+        {"a full disk keeps the old file", [&](const fs::path& d) { write(d / "a.brep", fs::perms(0644)); }, false,
+         [&](const fs::path& d) { EXPECT_EQ(ReadText(d / "a.brep"), old); }, {"a.brep"}, true},
+    };
+    int index = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const fs::path dir = m_dir / std::to_string(index++);
+        fs::create_directory(dir);
+        if (c.prepare)
+            c.prepare(dir);
+        const std::wstring path = astring2wstring((dir / "a.brep").string());
+        const mode_t mask = ::umask(027);
+        bool saved = false;
+        if (c.fullDisk) {
+            // A write beyond the size limit fails as on a full disk (the signal would end the child).
+            const pid_t child = fork();
+            if (child == 0) {
+                signal(SIGXFSZ, SIG_IGN);
+                const rlimit limit{1024, 1024};
+                setrlimit(RLIMIT_FSIZE, &limit);
+                _exit(VBrepTools::SaveBrepFile(node.get(), path, nullptr) ? 1 : 0);
+            }
+            int status = -1;
+            waitpid(child, &status, 0);
+            ASSERT_TRUE(WIFEXITED(status));
+            saved = WEXITSTATUS(status) == 1;
+        } else {
+            saved = VBrepTools::SaveBrepFile(node.get(), path, nullptr);
+        }
+        ::umask(mask);
+        EXPECT_EQ(saved, c.saved);
+        c.check(dir);
+        std::vector<std::string> names;
+        for (const auto& entry : fs::directory_iterator(dir))
+            names.push_back(entry.path().filename().string());
+        std::sort(names.begin(), names.end());
+        EXPECT_EQ(names, c.names);
+    }
+}
+
+// The stream the writer fills holds what the kernel's own file writer writes.
+TEST_F(BrepFile, SavedFileIsTheKernelsFileForm)
+{
+    const TopoDS_Shape shape = DrilledBox();
+    auto node = SolidNode(shape);
+    ASSERT_TRUE(VBrepTools::SaveBrepFile(node.get(), PathOf("ours.brep"), nullptr));
+    ASSERT_TRUE(BRepTools::Write(shape, (m_dir / "kernel.brep").c_str(), Standard_False, Standard_False,
+                                 TopTools_FormatVersion_CURRENT));
+    EXPECT_EQ(ReadText(m_dir / "ours.brep"), ReadText(m_dir / "kernel.brep"));
 }
 
 TEST_F(BrepFile, Utf8PathsReachTheFileSystem)
@@ -572,4 +669,19 @@ TEST(TopoShapeIndicator, ReportsPositionAndScopeName)
 
     EXPECT_STREQ(indicator->DynamicType()->Name(), "VTopoShapeIndicator");
     EXPECT_EQ(indicator->DynamicType()->Parent(), STANDARD_TYPE(Message_ProgressIndicator));
+}
+
+// Files the fuzz target found harmful once (tests/brepfile/findings/): each is refused, nothing crashes
+// or leaks beyond what the sanitizer suite's leak rules describe.
+TEST(BrepFileFindings, EachIsRefused)
+{
+    const fs::path folder = fs::path(VEL_TEST_SOURCE_DIR) / "tests" / "brepfile" / "findings";
+    int count = 0;
+    for (const auto& entry : fs::directory_iterator(folder)) {
+        SCOPED_TRACE(entry.path().filename().string());
+        std::unique_ptr<VTopoShape> read(VBrepTools::ReadBrepFile(astring2wstring(entry.path().string()), nullptr));
+        EXPECT_EQ(read, nullptr);
+        ++count;
+    }
+    EXPECT_GT(count, 0);
 }

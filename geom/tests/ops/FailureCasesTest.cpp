@@ -9,6 +9,7 @@
 #include "geom/VCurveTools.h"
 #include "geom/VPipeShellParam.h"
 #include "geom/platform/VKernelCall.h"
+#include "core/tests/support/VelSanitizer.h"
 
 #include <gtest/gtest.h>
 
@@ -204,6 +205,7 @@ void laterHandler(int) { g_heard = 2; }
 // handler the process has (the crash handler in the program), also one installed after the first call.
 TEST(FailureCases, FaultInsideKernelCallIsCaughtAndOthersReachTheProcessHandler)
 {
+    VEL_SKIP_UNDER_SANITIZER("UBSan stops at the deliberate null store");
     struct sigaction first = {}, later = {}, original = {};
     first.sa_handler = firstHandler;
     later.sa_handler = laterHandler;

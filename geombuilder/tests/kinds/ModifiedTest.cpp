@@ -1,7 +1,8 @@
 // Which changes mark a kind modified: a change of a parameter made with AddBoundParameter does, one
-// of a plain parameter does not; a copy of a kind keeps that.
+// of a plain parameter does not; a copy of a kind keeps that, however it was copied.
 #include "../support/PluginTestSupport.h"
 
+#include "geomex/VBuildMethod.h"
 #include "geomex/VParameterNames.h"
 
 #include <gtest/gtest.h>
@@ -63,8 +64,19 @@ TEST_P(OwnChange, MarksTheKindAndItsCopy)
     ASSERT_NE(step, nullptr);
     std::unique_ptr<VBuildSource> clone(step->Clone());
     ASSERT_NE(clone, nullptr);
-    for (VBuildSource* s : {step, clone.get()}) {
-        SCOPED_TRACE(s == step ? "original" : "clone");
+    // Copies through the framework's own CopyFrom, as generic code holding a base reference makes them.
+    VBuildSource* baseCopy = graph.CreateBuilder(c.key);
+    VBuildSource* methodCopy = graph.CreateBuilder(c.key);
+    ASSERT_TRUE(baseCopy && methodCopy);
+    static_cast<VBuildSource&>(*baseCopy).CopyFrom(static_cast<const VBuildSource&>(*step));
+    if (auto* method = dynamic_cast<VBuildMethod*>(methodCopy))
+        method->CopyFrom(dynamic_cast<const VBuildMethod&>(*step));
+    else
+        methodCopy = nullptr;
+    for (VBuildSource* s : {step, clone.get(), baseCopy, methodCopy}) {
+        if (!s)
+            continue;
+        SCOPED_TRACE(s == step ? "original" : s == clone.get() ? "clone" : s == baseCopy ? "base copy" : "method copy");
         s->SetModified(false);
         Nudge(*s, *c.parameter);
         EXPECT_EQ(s->IsModified(), c.marks);

@@ -1,11 +1,16 @@
 // Rebuild-only-when-modified, failed builds, output hand-over and methods over inputs.
 #include "TestSteps.h"
 #include "core/base/VmDumpContext.h"
+#include "core/param/VrParameterHelpers.h"
+#include "core/platform/VmDiagnosticLog.h"
+#include "geomex/VParameterNames.h"
 
 #include <gtest/gtest.h>
 
 #include <sstream>
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 using namespace Ostrel;
 
@@ -196,4 +201,81 @@ TEST(BuildInput, NullEntriesFailTheBuildWithoutBeingTouched)
     std::list<VTopoShape*> shapes;
     input.GetOutput(shapes);
     EXPECT_EQ(shapes.size(), 1u);
+}
+
+namespace {
+
+// Steps whose own parameter marks them, as every kind with bound parameters does.
+struct LengthSource : CountingSource {
+    LengthSource() { AddBoundParameter(*this, 1.0, Line::Length); }
+};
+struct HeightMethod : CountingMethod {
+    HeightMethod() { AddBoundParameter(*this, 1.0, Extrude::Height); }
+};
+
+}  // namespace
+
+// A copy through the framework's CopyFrom (a base reference taking another step's content) still
+// hears its own items: a new value marks it and the next build computes new geometry.
+TEST(BuildSource, CopyThroughTheBaseHearsItsOwnItems)
+{
+    LengthSource line;
+    HeightMethod extrude;
+    ASSERT_TRUE(line.Build() && extrude.Build());
+    LengthSource lineCopy;
+    HeightMethod extrudeCopy;
+    static_cast<VBuildSource&>(lineCopy).CopyFrom(static_cast<const VBuildSource&>(line));
+    static_cast<VBuildMethod&>(extrudeCopy).CopyFrom(static_cast<const VBuildMethod&>(extrude));
+
+    struct Case {
+        const char* what;
+        CountingSource* source;
+        CountingMethod* method;
+        const std::wstring& id;
+    };
+    for (const Case& c : {Case{"source", &lineCopy, nullptr, Line::Length},
+                          Case{"method", nullptr, &extrudeCopy, Extrude::Height}}) {
+        SCOPED_TRACE(c.what);
+        VBuildSource& step = c.source ? static_cast<VBuildSource&>(*c.source) : *c.method;
+        int& builds = c.source ? c.source->builds : c.method->builds;
+        ASSERT_TRUE(step.Build());
+        const int before = builds;
+        ASSERT_FALSE(step.IsModified());
+        SetParameterValue(step, c.id, 5.0);
+        EXPECT_TRUE(step.IsModified());
+        EXPECT_TRUE(step.Build());
+        EXPECT_EQ(builds, before + 1);
+    }
+    // The original still hears its own items, not the copy's.
+    line.SetModified(false);
+    SetParameterValue(lineCopy, Line::Length, 7.0);
+    EXPECT_FALSE(line.IsModified());
+}
+
+// An input that is built from the method would make a cycle that IsModified and Build recurse
+// through until the stack ends: it is refused and the inputs stay as they were.
+TEST(BuildMethod, AnInputThatDependsOnTheMethodIsRefused)
+{
+    CountingSource source;
+    CountingMethod first, second, third;
+    first.AddInput(&source);
+    second.AddInput(&first);
+    third.AddInput(&second);
+    third.AddInput(&first);  // shared inputs are no cycle
+
+    std::vector<std::wstring> lines;
+    VmDiagnosticHook previous = VmSetDiagnosticHook([&](const std::wstring& line) { lines.push_back(line); });
+    first.AddInput(&third);
+    first.AddInput(&second);
+    second.AddInput(&second);
+    VmSetDiagnosticHook(previous);
+
+    EXPECT_EQ(lines.size(), 3u);
+    EXPECT_EQ(first.Inputs().Size(), 1u);
+    EXPECT_EQ(second.Inputs().Size(), 1u);
+    EXPECT_TRUE(third.IsModified());
+    EXPECT_TRUE(third.Build());
+    EXPECT_EQ(source.builds, 1);
+    EXPECT_TRUE(third.DependsOn(&source));
+    EXPECT_FALSE(source.DependsOn(&third));
 }
