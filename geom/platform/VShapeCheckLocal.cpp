@@ -1,0 +1,488 @@
+// The result check of an operation, limited to what the operation changed. The kernel keeps a face it
+// did not touch as the very same face (same underlying shape and location), so the faces of the result
+// that an operand already held, and that were checked with that operand, need no second look. A face
+// the operation only gave a new hole keeps its surface and its other wires' edges; of its wires, only
+// the new ones and those whose box meets theirs (with the outer one) can have changed their relations.
+#include "geom/platform/VShapeCheck.h"
+
+#include "geom/platform/VKernelCall.h"
+
+#include <BRepBndLib.hxx>
+#include <BRepCheck_Analyzer.hxx>
+#include <BRepCheck_ListOfStatus.hxx>
+#include <BRepCheck_Shell.hxx>
+#include <BRepCheck_Solid.hxx>
+#include <BRepGProp_Domain.hxx>
+#include <BRepGProp_Face.hxx>
+#include <BRepGProp_Vinert.hxx>
+#include <BRepTools.hxx>
+#include <BRep_Builder.hxx>
+#include <BRep_Tool.hxx>
+#include <Bnd_Box.hxx>
+#include <Geom_Plane.hxx>
+#include <NCollection_DataMap.hxx>
+#include <OSD_ThreadPool.hxx>
+#include <TopExp_Explorer.hxx>
+#include <TopTools_ShapeMapHasher.hxx>
+#include <TopoDS.hxx>
+#include <TopoDS_Compound.hxx>
+#include <TopoDS_Iterator.hxx>
+
+#include <algorithm>
+#include <deque>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <vector>
+
+namespace Ostrel {
+
+namespace {
+
+// Faces with fewer wires are always checked whole: narrowing them down would cost more than it saves.
+constexpr int kManyWires = 8;
+// Wires checked by one part of a face with many wires.
+constexpr size_t kWiresPerPart = 8;
+// Sound results remembered; a chain only needs the last one, parallel chains a few more.
+constexpr size_t kRemembered = 16;
+
+// A face of a sound result: its orientation there and the volume it adds to its solid.
+struct FaceRecord {
+    TopAbs_Orientation orientation;
+    double volume;
+};
+
+// A wire of a face with many wires, as met through one of its edges.
+struct WireRecord {
+    TopoDS_Face face;
+    TopoDS_Shape wire;
+    TopAbs_Orientation edgeOrientation;
+    int edges;
+};
+
+template <class Value>
+using ShapeMap = NCollection_DataMap<TopoDS_Shape, Value, TopTools_ShapeMapHasher>;
+
+struct SoundShape {
+    TopoDS_Shape root;
+    ShapeMap<FaceRecord> faces;
+    // Every edge of the faces with many wires, to the wires holding it.
+    ShapeMap<std::vector<WireRecord>> wires;
+};
+
+// The last sound results, newest first. Entries are never changed once made, so a reader may keep
+// one after the lock is gone.
+class SoundShapes {
+public:
+    std::shared_ptr<const SoundShape> Find(const TopoDS_Shape& shape)
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        for (const auto& entry : m_entries)
+            if (entry->root.IsEqual(shape))
+                return entry;
+        return nullptr;
+    }
+
+    void Add(std::shared_ptr<const SoundShape> entry)
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_entries.push_front(std::move(entry));
+        if (m_entries.size() > kRemembered)
+            m_entries.pop_back();
+    }
+
+private:
+    std::mutex m_mutex;
+    std::deque<std::shared_ptr<const SoundShape>> m_entries;
+};
+
+// Never destroyed: kernel shapes must not be released after the kernel's own statics are gone.
+SoundShapes& Remembered()
+{
+    static SoundShapes* shapes = new SoundShapes;
+    return *shapes;
+}
+
+// The volume the face adds to a solid about the origin, as the kernel's volume integrates it.
+double FaceVolume(const TopoDS_Face& face)
+{
+    BRepGProp_Face surface(face);
+    if (!TopoDS_Iterator(face).More())
+        return BRepGProp_Vinert(surface, gp::Origin()).Mass();
+    BRepGProp_Domain domain(face);
+    return BRepGProp_Vinert(surface, domain, gp::Origin()).Mass();
+}
+
+bool NoErrors(const BRepCheck_ListOfStatus& statuses)
+{
+    for (BRepCheck_ListOfStatus::Iterator it(statuses); it.More(); it.Next())
+        if (it.Value() != BRepCheck_NoError)
+            return false;
+    return true;
+}
+
+bool NoErrors(BRepCheck_Result& result)
+{
+    if (!NoErrors(result.Status()))
+        return false;
+    for (result.InitContextIterator(); result.MoreShapeInContext(); result.NextShapeInContext())
+        if (!NoErrors(result.StatusOnShape()))
+            return false;
+    return true;
+}
+
+// What the analyzer checks of shells and solids themselves: closed, consistently oriented shells and
+// solids whose shells are properly nested.
+bool ShellsAndSolidsSound(const TopoDS_Shape& shape)
+{
+    for (TopExp_Explorer solids(shape, TopAbs_SOLID); solids.More(); solids.Next()) {
+        const TopoDS_Solid& solid = TopoDS::Solid(solids.Current());
+        BRepCheck_Solid solidCheck(solid);
+        if (!NoErrors(solidCheck))
+            return false;
+        for (TopExp_Explorer shells(solid, TopAbs_SHELL); shells.More(); shells.Next()) {
+            BRepCheck_Shell shellCheck(TopoDS::Shell(shells.Current()));
+            shellCheck.InContext(solid);
+            if (shellCheck.Closed() != BRepCheck_NoError || shellCheck.Orientation() != BRepCheck_NoError ||
+                !NoErrors(shellCheck))
+                return false;
+        }
+    }
+    return true;
+}
+
+// Only solids, every face, edge and vertex inside one, faces only forward or reversed: the forms whose
+// checks this file knows how to split. Anything else gets the whole check.
+bool OnlySolids(const TopoDS_Shape& shape)
+{
+    if (!TopExp_Explorer(shape, TopAbs_SOLID).More() || TopExp_Explorer(shape, TopAbs_SHELL, TopAbs_SOLID).More() ||
+        TopExp_Explorer(shape, TopAbs_FACE, TopAbs_SHELL).More() ||
+        TopExp_Explorer(shape, TopAbs_EDGE, TopAbs_FACE).More() ||
+        TopExp_Explorer(shape, TopAbs_VERTEX, TopAbs_EDGE).More())
+        return false;
+    for (TopExp_Explorer faces(shape, TopAbs_FACE); faces.More(); faces.Next()) {
+        const TopAbs_Orientation orientation = faces.Current().Orientation();
+        if (orientation != TopAbs_FORWARD && orientation != TopAbs_REVERSED)
+            return false;
+    }
+    return true;
+}
+
+int CountEdges(const TopoDS_Shape& shape)
+{
+    int count = 0;
+    for (TopExp_Explorer edges(shape, TopAbs_EDGE); edges.More(); edges.Next())
+        ++count;
+    return count;
+}
+
+Bnd_Box BoxOf(const TopoDS_Shape& shape)
+{
+    Bnd_Box box;
+    BRepBndLib::Add(shape, box);
+    box.Enlarge(Precision::Confusion());
+    return box;
+}
+
+bool SameSurface(const TopoDS_Face& a, const TopoDS_Face& b)
+{
+    TopLoc_Location la, lb;
+    return a.Orientation() == b.Orientation() && BRep_Tool::Surface(a, la) == BRep_Tool::Surface(b, lb) &&
+           la.IsEqual(lb);
+}
+
+// The trusted operands of one check.
+class Trusted {
+public:
+    explicit Trusted(const std::vector<TopoDS_Shape>& operands)
+    {
+        for (const TopoDS_Shape& operand : operands)
+            if (std::shared_ptr<const SoundShape> entry = Remembered().Find(operand))
+                m_entries.push_back(std::move(entry));
+    }
+
+    const FaceRecord* Face(const TopoDS_Shape& face) const
+    {
+        for (const auto& entry : m_entries)
+            if (const FaceRecord* record = entry->faces.Seek(face))
+                if (record->orientation == face.Orientation())
+                    return record;
+        return nullptr;
+    }
+
+    // The wire of a sound face on the same surface as `face` that holds exactly the edges of `wire`
+    // (absolute, as explored from the result), or null.
+    const WireRecord* OldWire(const TopoDS_Face& face, const TopoDS_Shape& wire, int edges) const
+    {
+        TopExp_Explorer first(wire, TopAbs_EDGE);
+        if (!first.More())
+            return nullptr;
+        for (const auto& entry : m_entries) {
+            const std::vector<WireRecord>* records = entry->wires.Seek(first.Current());
+            if (!records)
+                continue;
+            for (const WireRecord& record : *records)
+                if (record.edges == edges && SameSurface(record.face, face) && AllIn(*entry, wire, record))
+                    return &record;
+        }
+        return nullptr;
+    }
+
+private:
+    static bool AllIn(const SoundShape& entry, const TopoDS_Shape& wire, const WireRecord& in)
+    {
+        for (TopExp_Explorer edges(wire, TopAbs_EDGE); edges.More(); edges.Next()) {
+            const std::vector<WireRecord>* records = entry.wires.Seek(edges.Current());
+            if (!records)
+                return false;
+            const auto match = std::find_if(records->begin(), records->end(), [&](const WireRecord& r) {
+                return r.wire.IsSame(in.wire) && r.edgeOrientation == edges.Current().Orientation();
+            });
+            if (match == records->end())
+                return false;
+        }
+        return true;
+    }
+
+    std::vector<std::shared_ptr<const SoundShape>> m_entries;
+};
+
+// The wires of a face as seen from the result, with their edge counts.
+struct FaceWires {
+    std::vector<TopoDS_Shape> wires;
+    std::vector<int> edges;
+    explicit FaceWires(const TopoDS_Face& face)
+    {
+        for (TopoDS_Iterator it(face); it.More(); it.Next()) {
+            wires.push_back(it.Value());
+            edges.push_back(CountEdges(it.Value()));
+        }
+    }
+};
+
+// Parts of an untrusted face to analyse. A plane face with many wires is split: each part is a face on
+// the same plane holding the outer wire, a few of the wires to check and every other wire whose box
+// meets one of theirs, so each pair of wires that could cross or hold one another meets in some part
+// and no part grows with the whole face. The wires to check are the new ones, or all of them when the
+// outer wire is new; old wires of the same sound face were checked against each other before. Other
+// faces are analysed whole.
+void AddParts(const TopoDS_Face& face, const Trusted& trusted, std::vector<std::pair<int, TopoDS_Shape>>& parts)
+{
+    const FaceWires wires(face);
+    const size_t count = wires.wires.size();
+    int cost = 0;
+    for (int edges : wires.edges)
+        cost += edges;
+    TopLoc_Location location;
+    if (count < static_cast<size_t>(kManyWires) ||
+        Handle(Geom_Plane)::DownCast(BRep_Tool::Surface(face, location)).IsNull()) {
+        parts.emplace_back(cost, face);
+        return;
+    }
+    const TopoDS_Wire outerWire = BRepTools::OuterWire(face);
+    size_t outer = count;
+    for (size_t i = 0; i < count && outer == count; ++i)
+        if (wires.wires[i].IsSame(outerWire))
+            outer = i;
+    if (outer == count) {
+        parts.emplace_back(cost, face);
+        return;
+    }
+    // Old wires count only when they and the outer wire come from one sound face.
+    std::vector<bool> check(count, true);
+    if (const WireRecord* outerRecord = trusted.OldWire(face, wires.wires[outer], wires.edges[outer]))
+        for (size_t i = 0; i < count; ++i)
+            if (i != outer)
+                if (const WireRecord* record = trusted.OldWire(face, wires.wires[i], wires.edges[i]))
+                    check[i] = !record->face.IsSame(outerRecord->face);
+    std::vector<Bnd_Box> boxes;
+    std::vector<size_t> toCheck;
+    for (size_t i = 0; i < count; ++i) {
+        boxes.push_back(BoxOf(wires.wires[i]));
+        if (i != outer && check[i])
+            toCheck.push_back(i);
+    }
+    // Neighbours in space go into one part.
+    const auto centre = [&](size_t i) {
+        double x0, y0, z0, x1, y1, z1;
+        boxes[i].Get(x0, y0, z0, x1, y1, z1);
+        return gp_XYZ(x0 + x1, y0 + y1, z0 + z1);
+    };
+    std::sort(toCheck.begin(), toCheck.end(), [&](size_t a, size_t b) {
+        const gp_XYZ ca = centre(a), cb = centre(b);
+        return ca.X() != cb.X() ? ca.X() < cb.X() : ca.Y() != cb.Y() ? ca.Y() < cb.Y() : ca.Z() < cb.Z();
+    });
+    BRep_Builder builder;
+    for (size_t first = 0; first < std::max<size_t>(toCheck.size(), 1); first += kWiresPerPart) {
+        std::vector<bool> in(count, false);
+        in[outer] = true;
+        const size_t last = std::min(first + kWiresPerPart, toCheck.size());
+        for (size_t k = first; k < last; ++k)
+            in[toCheck[k]] = true;
+        for (size_t i = 0; i < count; ++i)
+            for (size_t k = first; k < last && !in[i]; ++k)
+                in[i] = !boxes[i].IsOut(boxes[toCheck[k]]);
+        // The builder takes each wire as seen through the face, as the iterator gave it.
+        TopoDS_Shape part = face.EmptyCopied();
+        int partCost = 0;
+        for (size_t i = 0; i < count; ++i)
+            if (in[i]) {
+                builder.Add(part, wires.wires[i]);
+                partCost += wires.edges[i];
+            }
+        parts.emplace_back(partCost, part);
+    }
+}
+
+// Work items spread over threads: the heaviest first, each to the least loaded group.
+template <class Item>
+std::vector<std::vector<Item>> Spread(std::vector<std::pair<int, Item>> items, int groups)
+{
+    std::sort(items.begin(), items.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+    groups = std::max(1, std::min(groups, static_cast<int>(items.size())));
+    std::vector<std::vector<Item>> spread(groups);
+    std::vector<long> load(groups, 0);
+    for (auto& item : items) {
+        const int least = static_cast<int>(std::min_element(load.begin(), load.end()) - load.begin());
+        load[least] += item.first + 1;
+        spread[least].push_back(std::move(item.second));
+    }
+    return spread;
+}
+
+struct Occurrence {
+    TopoDS_Shape face;
+    int solid;
+    bool counts;  // in a closed shell: an open one encloses nothing
+    const FaceRecord* record;
+};
+
+bool LocalCheck(const TopoDS_Shape& result, const std::vector<TopoDS_Shape>& operands, SoundShape& sound)
+{
+    const Trusted trusted(operands);
+    std::vector<Occurrence> occurrences;
+    int solidCount = 0;
+    for (TopExp_Explorer solids(result, TopAbs_SOLID); solids.More(); solids.Next(), ++solidCount)
+        for (TopExp_Explorer shells(solids.Current(), TopAbs_SHELL); shells.More(); shells.Next()) {
+            const bool closed = BRep_Tool::IsClosed(shells.Current());
+            for (TopExp_Explorer faces(shells.Current(), TopAbs_FACE); faces.More(); faces.Next())
+                occurrences.push_back({faces.Current(), solidCount, closed, trusted.Face(faces.Current())});
+        }
+
+    // Untrusted faces, each analysed once; their volumes per occurrence.
+    ShapeMap<bool> seen;
+    std::vector<std::pair<int, TopoDS_Shape>> analyse;
+    std::vector<std::pair<int, size_t>> integrate;
+    for (size_t i = 0; i < occurrences.size(); ++i) {
+        const Occurrence& o = occurrences[i];
+        if (o.record)
+            continue;
+        const TopoDS_Face& face = TopoDS::Face(o.face);
+        if (seen.Bind(face, true))
+            AddParts(face, trusted, analyse);
+        integrate.emplace_back(CountEdges(face), i);
+    }
+
+    OSD_ThreadPool::Launcher launcher(*OSD_ThreadPool::DefaultPool());
+    const auto analyseGroups = Spread(std::move(analyse), launcher.NbThreads());
+    const auto integrateGroups = Spread(std::move(integrate), launcher.NbThreads());
+    std::vector<double> volumes(occurrences.size(), 0.0);
+    const int tasks = static_cast<int>(analyseGroups.size() + integrateGroups.size()) + 1;
+    std::vector<char> passed(tasks, 0);
+    launcher.Perform(0, tasks, [&](int, int task) {
+        bool ok = false;
+        if (task == 0) {
+            CallKernel([&] { ok = ShellsAndSolidsSound(result); });
+        } else if (task <= static_cast<int>(analyseGroups.size())) {
+            const auto& group = analyseGroups[task - 1];
+            if (group.empty()) {
+                ok = true;
+            } else {
+                CallKernel([&] {
+                    TopoDS_Compound parts;
+                    BRep_Builder builder;
+                    builder.MakeCompound(parts);
+                    for (const TopoDS_Shape& part : group)
+                        builder.Add(parts, part);
+                    ok = BRepCheck_Analyzer(parts).IsValid();
+                });
+            }
+        } else {
+            ok = CallKernel([&] {
+                for (size_t i : integrateGroups[task - 1 - analyseGroups.size()])
+                    volumes[i] = FaceVolume(TopoDS::Face(occurrences[i].face));
+            });
+        }
+        passed[task] = ok;
+    });
+    if (std::find(passed.begin(), passed.end(), 0) != passed.end())
+        return false;
+
+    // Every solid on its own, as the whole check weighs them.
+    std::vector<double> solidVolumes(solidCount, 0.0);
+    for (size_t i = 0; i < occurrences.size(); ++i) {
+        Occurrence& o = occurrences[i];
+        const double volume = o.record ? o.record->volume : volumes[i];
+        if (o.counts)
+            solidVolumes[o.solid] += volume;
+        if (!sound.faces.IsBound(o.face))
+            sound.faces.Bind(o.face, FaceRecord{o.face.Orientation(), volume});
+    }
+    double total = 0.0;
+    for (double volume : solidVolumes) {
+        if (!(volume > 0.0))
+            return false;
+        total += volume;
+    }
+    if (!(total > 0.0))
+        return false;
+
+    // The wires of the faces with many wires, for the next operation on this result.
+    ShapeMap<bool> indexed;
+    for (const Occurrence& o : occurrences) {
+        const TopoDS_Face& face = TopoDS::Face(o.face);
+        if (!indexed.Bind(face, true))
+            continue;
+        int wireCount = 0;
+        for (TopoDS_Iterator wires(face); wires.More(); wires.Next())
+            ++wireCount;
+        if (wireCount < kManyWires)
+            continue;
+        const FaceWires wires(face);
+        for (size_t i = 0; i < wires.wires.size(); ++i)
+            for (TopExp_Explorer edges(wires.wires[i], TopAbs_EDGE); edges.More(); edges.Next()) {
+                if (!sound.wires.IsBound(edges.Current()))
+                    sound.wires.Bind(edges.Current(), {});
+                sound.wires.ChangeFind(edges.Current())
+                    .push_back({face, wires.wires[i], edges.Current().Orientation(), wires.edges[i]});
+            }
+    }
+    return true;
+}
+
+}  // namespace
+
+bool IsSoundResult(const TopoDS_Shape& result, const std::vector<TopoDS_Shape>& operands)
+{
+    if (result.IsNull())
+        return false;
+    bool empty = true;
+    bool local = false;
+    if (!CallKernel([&] {
+            empty = HoldsNothing(result);
+            local = !empty && OnlySolids(result);
+        }) ||
+        empty)
+        return false;
+    if (!local)
+        return IsSoundResult(result);
+    auto sound = std::make_shared<SoundShape>();
+    sound->root = result;
+    bool passed = false;
+    if (!CallKernel([&] { passed = LocalCheck(result, operands, *sound); }) || !passed)
+        return false;
+    Remembered().Add(std::move(sound));
+    return true;
+}
+
+}  // namespace Ostrel
