@@ -266,7 +266,11 @@ struct FaceWires {
 // and no part grows with the whole face. The wires to check are the new ones, or all of them when the
 // outer wire is new; old wires of the same sound face were checked against each other before. Other
 // faces are analysed whole.
-void AddParts(const TopoDS_Face& face, const Trusted& trusted, std::vector<std::pair<int, TopoDS_Shape>>& parts)
+// Its volume, when the outer wire and some others are old wires of one sound face F0, is F0's volume
+// plus that of each other wire less that of each wire of F0 the face lost (the volume of a plane face
+// is a sum over its wires): `wireFaces` gets a face of one wire for each, `lost` marks those to take off.
+const FaceRecord* AddParts(const TopoDS_Face& face, const Trusted& trusted, std::vector<std::pair<int, TopoDS_Shape>>& parts,
+                           std::vector<std::pair<TopoDS_Face, bool>>& wireFaces)
 {
     const FaceWires wires(face);
     const size_t count = wires.wires.size();
@@ -277,7 +281,7 @@ void AddParts(const TopoDS_Face& face, const Trusted& trusted, std::vector<std::
     if (count < static_cast<size_t>(kManyWires) ||
         Handle(Geom_Plane)::DownCast(BRep_Tool::Surface(face, location)).IsNull()) {
         parts.emplace_back(cost, face);
-        return;
+        return nullptr;
     }
     const TopoDS_Wire outerWire = BRepTools::OuterWire(face);
     size_t outer = count;
@@ -286,15 +290,35 @@ void AddParts(const TopoDS_Face& face, const Trusted& trusted, std::vector<std::
             outer = i;
     if (outer == count) {
         parts.emplace_back(cost, face);
-        return;
+        return nullptr;
     }
     // Old wires count only when they and the outer wire come from one sound face.
     std::vector<bool> check(count, true);
-    if (const WireRecord* outerRecord = trusted.OldWire(face, wires.wires[outer], wires.edges[outer]))
+    const WireRecord* outerRecord = trusted.OldWire(face, wires.wires[outer], wires.edges[outer]);
+    const FaceRecord* base = outerRecord ? trusted.Face(outerRecord->face) : nullptr;
+    if (base) {
+        ShapeMap<bool> kept;
+        kept.Bind(outerRecord->wire, true);
         for (size_t i = 0; i < count; ++i)
             if (i != outer)
                 if (const WireRecord* record = trusted.OldWire(face, wires.wires[i], wires.edges[i]))
-                    check[i] = !record->face.IsSame(outerRecord->face);
+                    if (record->face.IsSame(outerRecord->face)) {
+                        check[i] = false;
+                        kept.Bind(record->wire, true);
+                    }
+        BRep_Builder builder;
+        const auto wireFace = [&](const TopoDS_Face& on, const TopoDS_Shape& wire, bool lost) {
+            TopoDS_Face single = TopoDS::Face(on.EmptyCopied());
+            builder.Add(single, wire);
+            wireFaces.emplace_back(single, lost);
+        };
+        for (size_t i = 0; i < count; ++i)
+            if (i != outer && check[i])
+                wireFace(face, wires.wires[i], false);
+        for (TopoDS_Iterator old(outerRecord->face); old.More(); old.Next())
+            if (!kept.IsBound(old.Value()))
+                wireFace(outerRecord->face, old.Value(), true);
+    }
     std::vector<Bnd_Box> boxes;
     std::vector<size_t> toCheck;
     for (size_t i = 0; i < count; ++i) {
@@ -332,6 +356,7 @@ void AddParts(const TopoDS_Face& face, const Trusted& trusted, std::vector<std::
             }
         parts.emplace_back(partCost, part);
     }
+    return base;
 }
 
 // Work items spread over threads: the heaviest first, each to the least loaded group.
@@ -369,24 +394,38 @@ bool LocalCheck(const TopoDS_Shape& result, const std::vector<TopoDS_Shape>& ope
                 occurrences.push_back({faces.Current(), solidCount, closed, trusted.Face(faces.Current())});
         }
 
-    // Untrusted faces, each analysed once; their volumes per occurrence.
+    // Untrusted faces, each analysed once; their volumes per occurrence, from a known face's volume and
+    // the changed wires where possible.
     ShapeMap<bool> seen;
     std::vector<std::pair<int, TopoDS_Shape>> analyse;
-    std::vector<std::pair<int, size_t>> integrate;
+    struct Integral {
+        TopoDS_Face face;
+        size_t occurrence;
+        double sign;
+    };
+    std::vector<std::pair<int, Integral>> integrate;
+    std::vector<double> volumes(occurrences.size(), 0.0);
     for (size_t i = 0; i < occurrences.size(); ++i) {
         const Occurrence& o = occurrences[i];
         if (o.record)
             continue;
         const TopoDS_Face& face = TopoDS::Face(o.face);
-        if (seen.Bind(face, true))
-            AddParts(face, trusted, analyse);
-        integrate.emplace_back(CountEdges(face), i);
+        if (seen.Bind(face, true)) {
+            std::vector<std::pair<TopoDS_Face, bool>> wireFaces;
+            if (const FaceRecord* base = AddParts(face, trusted, analyse, wireFaces)) {
+                volumes[i] = base->volume;
+                for (const auto& wireFace : wireFaces)
+                    integrate.push_back({CountEdges(wireFace.first), {wireFace.first, i, wireFace.second ? -1.0 : 1.0}});
+                continue;
+            }
+        }
+        integrate.push_back({CountEdges(face), {face, i, 1.0}});
     }
 
     OSD_ThreadPool::Launcher launcher(*OSD_ThreadPool::DefaultPool());
     const auto analyseGroups = Spread(std::move(analyse), launcher.NbThreads());
     const auto integrateGroups = Spread(std::move(integrate), launcher.NbThreads());
-    std::vector<double> volumes(occurrences.size(), 0.0);
+    std::vector<std::vector<double>> integrals(integrateGroups.size());
     const int tasks = static_cast<int>(analyseGroups.size() + integrateGroups.size()) + 1;
     std::vector<char> passed(tasks, 0);
     launcher.Perform(0, tasks, [&](int, int task) {
@@ -408,15 +447,19 @@ bool LocalCheck(const TopoDS_Shape& result, const std::vector<TopoDS_Shape>& ope
                 });
             }
         } else {
+            const size_t group = task - 1 - analyseGroups.size();
             ok = CallKernel([&] {
-                for (size_t i : integrateGroups[task - 1 - analyseGroups.size()])
-                    volumes[i] = FaceVolume(TopoDS::Face(occurrences[i].face));
+                for (const Integral& integral : integrateGroups[group])
+                    integrals[group].push_back(integral.sign * FaceVolume(integral.face));
             });
         }
         passed[task] = ok;
     });
     if (std::find(passed.begin(), passed.end(), 0) != passed.end())
         return false;
+    for (size_t group = 0; group < integrateGroups.size(); ++group)
+        for (size_t k = 0; k < integrateGroups[group].size(); ++k)
+            volumes[integrateGroups[group][k].occurrence] += integrals[group][k];
 
     // Every solid on its own, as the whole check weighs them.
     std::vector<double> solidVolumes(solidCount, 0.0);
