@@ -30,6 +30,9 @@ public:
 
     // A new node of the shape's kind holding a copy of it; null for an empty or generic shape.
     static VTopoShape* Convert(const TopoDS_Shape& shape);
+    // True when both nodes hold the very same kernel shape (same sub-shape, place and orientation);
+    // false when either is null or empty.
+    static bool IsSameShape(const VTopoShape* a, const VTopoShape* b);
 
     // Curves and wires. Directions need not be unit vectors; a zero one fails.
     static VTopoShape* MakeVertex(const VMath::Vector3& point);

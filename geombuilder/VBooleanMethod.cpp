@@ -44,23 +44,18 @@ bool VBooleanMethod::OnChangeParameter(const VrParameterItem& item)
     return item.GetId() == Boolean::Method;
 }
 
-bool VBooleanMethod::Build()
-{
-    const VBuildInput& inputs = GetInput();
-    int side = 0;
-    for (auto it = inputs.begin(); it != inputs.end() && side < 2; ++it, ++side)
-        if (!*it || (*it)->IsModified())
-            m_fused[side] = Fused();
-    return TKind::Build();
-}
-
-VTopoShape* VBooleanMethod::Body(Fused& fused, const VBuildSource* input, const std::list<VTopoShape*>& shapes)
+VTopoShape* VBooleanMethod::Body(Fused& fused, const std::list<VTopoShape*>& shapes)
 {
     if (shapes.size() == 1)
         return shapes.front();
-    if (!fused.body || fused.input != input || fused.shapes != shapes) {
-        fused.input = input;
-        fused.shapes = shapes;
+    bool same = fused.body && fused.shapes.size() == shapes.size();
+    auto kept = fused.shapes.begin();
+    for (auto shape = shapes.begin(); same && shape != shapes.end(); ++shape, ++kept)
+        same = VBrepTools::IsSameShape(kept->get(), *shape);
+    if (!same) {
+        fused.shapes.clear();
+        for (VTopoShape* shape : shapes)
+            fused.shapes.emplace_back(VBrepTools::Convert(shape->GetShape()));
         fused.body.reset(VBrepTools::Boolean(std::list<VTopoShape*>{shapes.front()},
                                              std::list<VTopoShape*>(std::next(shapes.begin()), shapes.end()),
                                              BOOLEAN_FUSE));
@@ -86,14 +81,14 @@ bool VBooleanMethod::doBuild(VBuildResult* result)
         result->Add(VBrepTools::Boolean(arguments, tools, operation));
         return result->Size() != 0;
     }
-    VTopoShape* argument = Body(m_fused[0], *inputs.begin(), arguments);
+    VTopoShape* argument = Body(m_fused[0], arguments);
     if (!argument)
         return false;
     if (operation == BOOLEAN_CUT) {
         // Tools overlapping each other cut the same as their fused body would.
         result->Add(VBrepTools::Boolean(std::list<VTopoShape*>{argument}, tools, operation));
     } else {
-        if (VTopoShape* tool = Body(m_fused[1], *std::next(inputs.begin()), tools))
+        if (VTopoShape* tool = Body(m_fused[1], tools))
             result->Add(VBrepTools::Boolean(std::list<VTopoShape*>{argument}, std::list<VTopoShape*>{tool}, operation));
     }
     return result->Size() != 0;

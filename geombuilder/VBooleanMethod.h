@@ -8,6 +8,7 @@
 
 #include <list>
 #include <memory>
+#include <vector>
 
 namespace Ostrel {
 
@@ -22,8 +23,6 @@ public:
     VBooleanMethod();
 
     void Dump(VmDumpContext& ctx) const override;
-    // Notes which inputs are about to rebuild before building: their pre-fused shapes are stale.
-    bool Build() override;
 
 protected:
     // Any operation code is accepted; an unknown one makes the next build fail.
@@ -33,15 +32,15 @@ protected:
 
 private:
     // Several overlapping shapes of one input would come out of a common or a cut as separate pieces,
-    // so they are fused into one body first; that body is kept until the input builds anew.
+    // so they are fused into one body first; that body is kept while the input gives the same shapes
+    // (held here, so that a rebuilt input can never give a new shape that looks like an old one).
     struct Fused {
-        const VBuildSource* input = nullptr;
-        std::list<VTopoShape*> shapes;
+        std::vector<std::unique_ptr<VTopoShape>> shapes;
         std::unique_ptr<VTopoShape> body;
     };
-    // The input's shapes as one body: the single shape itself, else the kept or a new fuse; null when
-    // the fuse fails.
-    VTopoShape* Body(Fused& fused, const VBuildSource* input, const std::list<VTopoShape*>& shapes);
+    // The shapes as one body: the single shape itself, else the kept or a new fuse; null when the
+    // fuse fails.
+    static VTopoShape* Body(Fused& fused, const std::list<VTopoShape*>& shapes);
 
     Fused m_fused[2];
 };
