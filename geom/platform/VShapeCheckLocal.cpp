@@ -21,7 +21,6 @@
 #include <Bnd_Box.hxx>
 #include <Geom_Plane.hxx>
 #include <NCollection_DataMap.hxx>
-#include <OSD_ThreadPool.hxx>
 #include <TopExp_Explorer.hxx>
 #include <TopTools_ShapeMapHasher.hxx>
 #include <TopoDS.hxx>
@@ -29,10 +28,13 @@
 #include <TopoDS_Iterator.hxx>
 
 #include <algorithm>
-#include <deque>
+#include <atomic>
+#include <condition_variable>
 #include <functional>
+#include <deque>
 #include <memory>
 #include <mutex>
+#include <thread>
 #include <vector>
 
 namespace Ostrel {
@@ -43,6 +45,9 @@ namespace {
 constexpr int kManyWires = 8;
 // Wires checked by one part of a face with many wires.
 constexpr size_t kWiresPerPart = 8;
+// Helper threads of the checks, and work items per thread of one check.
+constexpr int kHelpers = 3;
+constexpr int kItemsPerThread = 3;
 // Sound results remembered; a chain only needs the last one, parallel chains a few more.
 constexpr size_t kRemembered = 16;
 
@@ -102,6 +107,91 @@ SoundShapes& Remembered()
     static SoundShapes* shapes = new SoundShapes;
     return *shapes;
 }
+
+// Runs the items of a check on the calling thread and on helper threads that are free. Unlike a pool
+// launcher, the caller never waits for a helper that took nothing: on a busy machine a helper the
+// system is slow to wake delays at most the one item it took, and the caller does the rest. A helper
+// only ever runs check items, each under its own kernel guard.
+class Helpers {
+public:
+    static Helpers& Instance()
+    {
+        static Helpers* helpers = new Helpers;  // never destroyed: its threads outlive every caller
+        return *helpers;
+    }
+
+    int Threads() const { return static_cast<int>(m_threads.size()) + 1; }
+
+    void Run(int count, const std::function<void(int)>& item)
+    {
+        auto job = std::make_shared<Job>(count, item);
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            m_jobs.push_back(job);
+        }
+        m_wake.notify_all();
+        Work(*job);
+        {
+            std::unique_lock<std::mutex> lock(m_mutex);
+            m_jobs.erase(std::find(m_jobs.begin(), m_jobs.end(), job));
+            job->finished.wait(lock, [&] { return job->done == job->count; });
+        }
+    }
+
+private:
+    struct Job {
+        Job(int c, const std::function<void(int)>& i) : count(c), item(i) {}
+        const int count;
+        const std::function<void(int)>& item;
+        std::atomic<int> next{0};
+        int done = 0;  // under the mutex
+        std::condition_variable finished;
+    };
+
+    Helpers()
+    {
+        const unsigned cores = std::thread::hardware_concurrency();
+        const int helpers = std::min<int>(kHelpers, cores > 1 ? static_cast<int>(cores) - 1 : 0);
+        for (int i = 0; i < helpers; ++i)
+            m_threads.emplace_back([this] { Serve(); });
+        for (std::thread& thread : m_threads)
+            thread.detach();
+    }
+
+    void Work(Job& job)
+    {
+        for (int i; (i = job.next++) < job.count;) {
+            job.item(i);
+            std::lock_guard<std::mutex> lock(m_mutex);
+            if (++job.done == job.count)
+                job.finished.notify_all();
+        }
+    }
+
+    void Serve()
+    {
+        std::unique_lock<std::mutex> lock(m_mutex);
+        for (;;) {
+            std::shared_ptr<Job> job;
+            m_wake.wait(lock, [&] {
+                for (const auto& j : m_jobs)
+                    if (j->next < j->count) {
+                        job = j;
+                        return true;
+                    }
+                return false;
+            });
+            lock.unlock();
+            Work(*job);
+            lock.lock();
+        }
+    }
+
+    std::mutex m_mutex;
+    std::condition_variable m_wake;
+    std::vector<std::shared_ptr<Job>> m_jobs;
+    std::vector<std::thread> m_threads;
+};
 
 // The volume the face adds to a solid about the origin, as the kernel's volume integrates it.
 double FaceVolume(const TopoDS_Face& face)
@@ -422,13 +512,14 @@ bool LocalCheck(const TopoDS_Shape& result, const std::vector<TopoDS_Shape>& ope
         integrate.push_back({CountEdges(face), {face, i, 1.0}});
     }
 
-    OSD_ThreadPool::Launcher launcher(*OSD_ThreadPool::DefaultPool());
-    const auto analyseGroups = Spread(std::move(analyse), launcher.NbThreads());
-    const auto integrateGroups = Spread(std::move(integrate), launcher.NbThreads());
+    Helpers& helpers = Helpers::Instance();
+    const int items = kItemsPerThread * helpers.Threads();
+    const auto analyseGroups = Spread(std::move(analyse), items);
+    const auto integrateGroups = Spread(std::move(integrate), items);
     std::vector<std::vector<double>> integrals(integrateGroups.size());
     const int tasks = static_cast<int>(analyseGroups.size() + integrateGroups.size()) + 1;
     std::vector<char> passed(tasks, 0);
-    launcher.Perform(0, tasks, [&](int, int task) {
+    helpers.Run(tasks, [&](int task) {
         bool ok = false;
         if (task == 0) {
             CallKernel([&] { ok = ShellsAndSolidsSound(result); });
