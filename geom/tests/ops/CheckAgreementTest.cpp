@@ -3,7 +3,9 @@
 // spheres, some of them faulty on purpose (fillets and chamfers too large for the shape, inside-out
 // tools, a shape cut by itself), each result judged both ways.
 //
-// VEL_CHECK_CHAINS sets the number of chains (default 12, a fifth of it under AddressSanitizer).
+// VEL_CHECK_CHAINS sets the number of chains (default 12, a fifth of it under AddressSanitizer) and
+// VEL_CHECK_FIRST the first chain's number, for long runs in pieces; a long run reports its progress.
+#include "geom/platform/VKernelCall.h"
 #include "geom/platform/VShapeCheck.h"
 
 #include <BRepAlgoAPI_Common.hxx>
@@ -16,7 +18,6 @@
 #include <BRepPrimAPI_MakeCylinder.hxx>
 #include <BRepPrimAPI_MakeSphere.hxx>
 #include <Bnd_Box.hxx>
-#include <Standard_Failure.hxx>
 #include <TopExp.hxx>
 #include <TopExp_Explorer.hxx>
 #include <TopTools_IndexedDataMapOfShapeListOfShape.hxx>
@@ -25,6 +26,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <random>
 #include <string>
@@ -45,6 +47,12 @@ constexpr int kScale = 1;
 #else
 constexpr int kScale = 1;
 #endif
+
+int FirstChain()
+{
+    const char* text = std::getenv("VEL_CHECK_FIRST");
+    return text ? std::atoi(text) : 0;
+}
 
 int ChainCount()
 {
@@ -72,7 +80,8 @@ public:
     const TopoDS_Shape& Shape() const { return m_shape; }
     void Accept(const TopoDS_Shape& shape) { m_shape = shape; }
 
-    // One random operation on the current shape; an empty result when the kernel gives up.
+    // One random operation on the current shape; an empty result when the kernel gives up or faults
+    // (its fillet dereferences null on some of these shapes, as the operations of the library expect).
     Step Next()
     {
         Step step;
@@ -82,7 +91,7 @@ public:
         BRepBndLib::Add(m_shape, box);
         box.Get(x0, y0, z0, x1, y1, z1);
         const gp_Pnt anywhere(Uniform(x0 - 5, x1 + 5), Uniform(y0 - 5, y1 + 5), 0);
-        try {
+        const bool ran = CallKernel([&] {
             if (pick < 0.36) {
                 // A hole, through or blind, anywhere over the shape (across its edge too).
                 const double radius = Uniform(1, 8);
@@ -143,9 +152,9 @@ public:
                 const TopoDS_Shape tool = BRepPrimAPI_MakeBox(gp_Pnt(x1 + 10, y1 + 10, z1 + 10), 5, 5, 5).Shape();
                 step = Boolean("disjoint common", BRepAlgoAPI_Common(), tool);
             }
-        } catch (const Standard_Failure&) {
+        });
+        if (!ran)
             step.result = TopoDS_Shape();
-        }
         return step;
     }
 
@@ -236,10 +245,14 @@ TEST(CheckAgreement, PlateGainingHolesOneByOne)
 
 TEST(CheckAgreement, RandomChainsGetTheWholeChecksVerdict)
 {
+    const int first = FirstChain();
     const int chains = ChainCount();
+    const bool longRun = std::getenv("VEL_CHECK_CHAINS") != nullptr;
     int results = 0, refused = 0;
     std::vector<std::string> disagreements;
-    for (int c = 0; c < chains; ++c) {
+    for (int c = first; c < first + chains; ++c) {
+        if (longRun)
+            std::fprintf(stderr, "chain %d\n", c);
         Chain chain(1000 + c);
         for (int s = 0; s < kSteps; ++s) {
             const Step step = chain.Next();
