@@ -75,6 +75,9 @@ bool VBooleanMethod::doBuild(VBuildResult* result)
     if (arguments.empty() || tools.empty())
         return false;
 
+    // An unknown code fails here: outside the enumeration's range it is no value of it at all.
+    if (m_cached.operation != BOOLEAN_FUSE && m_cached.operation != BOOLEAN_COMMON && m_cached.operation != BOOLEAN_CUT)
+        return false;
     const VBooleanOp operation = static_cast<VBooleanOp>(m_cached.operation);
     if (operation == BOOLEAN_FUSE) {
         // One fuse of everything: overlaps within either list melt into the one body anyway.
