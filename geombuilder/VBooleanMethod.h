@@ -2,8 +2,8 @@
 // input's shapes are the arguments, the second input's the tools, all in one kernel operation.
 #pragma once
 
-#include "geomex/VBuildMethod.h"
 #include "geom/VTopoShape.h"
+#include "geomex/VBuildMethod.h"
 #include "geombuilder/TKind.h"
 
 #include <list>
