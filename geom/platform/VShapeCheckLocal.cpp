@@ -47,7 +47,7 @@ constexpr int kManyWires = 8;
 constexpr size_t kWiresPerPart = 8;
 // Helper threads of the checks, and work items per thread of one check.
 constexpr int kHelpers = 3;
-constexpr int kItemsPerThread = 3;
+constexpr int kItemsPerThread = 8;
 // Sound results remembered; a chain only needs the last one, parallel chains a few more.
 constexpr size_t kRemembered = 16;
 
