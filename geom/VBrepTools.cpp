@@ -49,6 +49,13 @@ VTopoShape* VBrepTools::Convert(const TopoDS_Shape& shape)
     return MakeTopoShapeNode(shape).release();
 }
 
+bool VBrepTools::IsSameShape(const VTopoShape* a, const VTopoShape* b)
+{
+    const TopoDS_Shape* first = InputShape(a);
+    const TopoDS_Shape* second = InputShape(b);
+    return first && second && first->IsEqual(*second);
+}
+
 VTopoShape* VBrepTools::MakeVertex(const VMath::Vector3& point)
 {
     return MakeNode([&] { return BRepBuilderAPI_MakeVertex(ToPnt(point)).Shape(); });

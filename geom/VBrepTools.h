@@ -30,6 +30,9 @@ public:
 
     // A new node of the shape's kind holding a copy of it; null for an empty or generic shape.
     static VTopoShape* Convert(const TopoDS_Shape& shape);
+    // True when both nodes hold the very same kernel shape (same sub-shape, place and orientation);
+    // false when either is null or empty.
+    static bool IsSameShape(const VTopoShape* a, const VTopoShape* b);
 
     // Curves and wires. Directions need not be unit vectors; a zero one fails.
     static VTopoShape* MakeVertex(const VMath::Vector3& point);
@@ -71,6 +74,12 @@ public:
 
     // Features. Their results are checked: a faulty shape the kernel reports as done gives null.
     static VTopoShape* Boolean(VTopoShape* a, VTopoShape* b, VBooleanOp op);
+    // One kernel operation over several argument and tool shapes: the fuse of them all, the parts of
+    // the arguments inside the tools, or outside them. Shapes of one list may overlap each other; the
+    // common and the cut then keep the arguments' overlap as a solid of its own beside their other parts.
+    // Null when a list is empty or holds a null or empty node.
+    static VTopoShape* Boolean(const std::list<VTopoShape*>& arguments, const std::list<VTopoShape*>& tools,
+                               VBooleanOp op);
     // Rounds every edge of the shape.
     static VTopoShape* Fillet(VTopoShape* shape, double radius);
     // Chamfers every edge: d1 on the first face around it, d2 on the other.

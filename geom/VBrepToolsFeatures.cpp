@@ -18,36 +18,62 @@
 #include <TopTools_ListOfShape.hxx>
 #include <TopoDS.hxx>
 
+#include <list>
 #include <memory>
+#include <vector>
 
 namespace Ostrel {
 
 namespace {
 
-TopoDS_Shape soundOrEmpty(const TopoDS_Shape& shape)
+// The result when it passes the check against the operands it was made from, else an empty shape.
+TopoDS_Shape soundOrEmpty(const TopoDS_Shape& shape, const std::vector<TopoDS_Shape>& operands)
 {
-    return IsSoundResult(shape) ? shape : TopoDS_Shape();
+    return IsSoundResult(shape, operands) ? shape : TopoDS_Shape();
+}
+
+bool AppendShapes(const std::list<VTopoShape*>& nodes, TopTools_ListOfShape& shapes, std::vector<TopoDS_Shape>& all)
+{
+    for (const VTopoShape* node : nodes) {
+        const TopoDS_Shape* shape = InputShape(node);
+        if (!shape)
+            return false;
+        shapes.Append(*shape);
+        all.push_back(*shape);
+    }
+    return !shapes.IsEmpty();
 }
 
 }  // namespace
 
 VTopoShape* VBrepTools::Boolean(VTopoShape* a, VTopoShape* b, VBooleanOp op)
 {
-    const TopoDS_Shape* first = InputShape(a);
-    const TopoDS_Shape* second = InputShape(b);
-    if (!first || !second || (op != BOOLEAN_FUSE && op != BOOLEAN_COMMON && op != BOOLEAN_CUT))
+    return Boolean(std::list<VTopoShape*>{a}, std::list<VTopoShape*>{b}, op);
+}
+
+VTopoShape* VBrepTools::Boolean(const std::list<VTopoShape*>& arguments, const std::list<VTopoShape*>& tools,
+                                VBooleanOp op)
+{
+    if (op != BOOLEAN_FUSE && op != BOOLEAN_COMMON && op != BOOLEAN_CUT)
         return nullptr;
     return MakeNode([&] {
+        TopTools_ListOfShape argumentShapes, toolShapes;
+        std::vector<TopoDS_Shape> operands;
+        if (!AppendShapes(arguments, argumentShapes, operands) || !AppendShapes(tools, toolShapes, operands))
+            return TopoDS_Shape();
         std::unique_ptr<BRepAlgoAPI_BooleanOperation> maker;
         if (op == BOOLEAN_FUSE)
-            maker = std::make_unique<BRepAlgoAPI_Fuse>(*first, *second);
+            maker = std::make_unique<BRepAlgoAPI_Fuse>();
         else if (op == BOOLEAN_COMMON)
-            maker = std::make_unique<BRepAlgoAPI_Common>(*first, *second);
+            maker = std::make_unique<BRepAlgoAPI_Common>();
         else
-            maker = std::make_unique<BRepAlgoAPI_Cut>(*first, *second);
+            maker = std::make_unique<BRepAlgoAPI_Cut>();
+        maker->SetArguments(argumentShapes);
+        maker->SetTools(toolShapes);
+        maker->Build();
         if (!maker->IsDone() || maker->HasErrors())
             return TopoDS_Shape();
-        return soundOrEmpty(maker->Shape());
+        return soundOrEmpty(maker->Shape(), operands);
     });
 }
 
@@ -61,7 +87,7 @@ VTopoShape* VBrepTools::Fillet(VTopoShape* shape, double radius)
         for (TopExp_Explorer edges(*base, TopAbs_EDGE); edges.More(); edges.Next())
             maker.Add(radius, TopoDS::Edge(edges.Current()));
         maker.Build();
-        return maker.IsDone() ? soundOrEmpty(maker.Shape()) : TopoDS_Shape();
+        return maker.IsDone() ? soundOrEmpty(maker.Shape(), {*base}) : TopoDS_Shape();
     });
 }
 
@@ -81,7 +107,7 @@ VTopoShape* VBrepTools::Chamfer(VTopoShape* shape, double d1, double d2)
             maker.Add(d1, d2, TopoDS::Edge(edgeFaces.FindKey(i)), TopoDS::Face(faces.First()));
         }
         maker.Build();
-        return maker.IsDone() ? soundOrEmpty(maker.Shape()) : TopoDS_Shape();
+        return maker.IsDone() ? soundOrEmpty(maker.Shape(), {*base}) : TopoDS_Shape();
     });
 }
 

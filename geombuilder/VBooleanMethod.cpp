@@ -11,6 +11,7 @@
 #include "geomex/VBuildResult.h"
 #include "geomex/VParameterNames.h"
 
+#include <iterator>
 #include <list>
 #include <memory>
 
@@ -24,20 +25,6 @@ std::list<VTopoShape*> OutputOf(const VBuildSource* step)
     if (const VBuildResult* output = step ? step->GetOutput() : nullptr)
         shapes = output->GetTopoShapes();
     return shapes;
-}
-
-// One operand of the kernel operation: the single shape, or several fused into one body. Gathered
-// into a compound instead, shapes that overlap each other would never be intersected with each
-// other and the result would be wrong. The fused shape is kept in `owned`; null when a fuse fails.
-VTopoShape* Operand(const std::list<VTopoShape*>& shapes, std::unique_ptr<VTopoShape>& owned)
-{
-    auto it = shapes.begin();
-    VTopoShape* operand = *it;
-    for (++it; it != shapes.end() && operand; ++it) {
-        owned.reset(VBrepTools::Boolean(operand, *it, BOOLEAN_FUSE));
-        operand = owned.get();
-    }
-    return operand;
 }
 
 }  // namespace
@@ -57,6 +44,25 @@ bool VBooleanMethod::OnChangeParameter(const VrParameterItem& item)
     return item.GetId() == Boolean::Method;
 }
 
+VTopoShape* VBooleanMethod::Body(Fused& fused, const std::list<VTopoShape*>& shapes)
+{
+    if (shapes.size() == 1)
+        return shapes.front();
+    bool same = fused.body && fused.shapes.size() == shapes.size();
+    auto kept = fused.shapes.begin();
+    for (auto shape = shapes.begin(); same && shape != shapes.end(); ++shape, ++kept)
+        same = VBrepTools::IsSameShape(kept->get(), *shape);
+    if (!same) {
+        fused.shapes.clear();
+        for (VTopoShape* shape : shapes)
+            fused.shapes.emplace_back(VBrepTools::Convert(shape->GetShape()));
+        fused.body.reset(VBrepTools::Boolean(std::list<VTopoShape*>{shapes.front()},
+                                             std::list<VTopoShape*>(std::next(shapes.begin()), shapes.end()),
+                                             BOOLEAN_FUSE));
+    }
+    return fused.body.get();
+}
+
 bool VBooleanMethod::doBuild(VBuildResult* result)
 {
     m_cached.operation = GetParameterValue<int>(*this, Boolean::Method);
@@ -69,12 +75,25 @@ bool VBooleanMethod::doBuild(VBuildResult* result)
     if (arguments.empty() || tools.empty())
         return false;
 
-    std::unique_ptr<VTopoShape> fusedArguments;
-    std::unique_ptr<VTopoShape> fusedTools;
-    VTopoShape* argument = Operand(arguments, fusedArguments);
-    VTopoShape* tool = Operand(tools, fusedTools);
-    if (argument && tool)
-        result->Add(VBrepTools::Boolean(argument, tool, static_cast<VBooleanOp>(m_cached.operation)));
+    // An unknown code fails here: outside the enumeration's range it is no value of it at all.
+    if (m_cached.operation != BOOLEAN_FUSE && m_cached.operation != BOOLEAN_COMMON && m_cached.operation != BOOLEAN_CUT)
+        return false;
+    const VBooleanOp operation = static_cast<VBooleanOp>(m_cached.operation);
+    if (operation == BOOLEAN_FUSE) {
+        // One fuse of everything: overlaps within either list melt into the one body anyway.
+        result->Add(VBrepTools::Boolean(arguments, tools, operation));
+        return result->Size() != 0;
+    }
+    VTopoShape* argument = Body(m_fused[0], arguments);
+    if (!argument)
+        return false;
+    if (operation == BOOLEAN_CUT) {
+        // Tools overlapping each other cut the same as their fused body would.
+        result->Add(VBrepTools::Boolean(std::list<VTopoShape*>{argument}, tools, operation));
+    } else {
+        if (VTopoShape* tool = Body(m_fused[1], tools))
+            result->Add(VBrepTools::Boolean(std::list<VTopoShape*>{argument}, std::list<VTopoShape*>{tool}, operation));
+    }
     return result->Size() != 0;
 }
 

@@ -4,12 +4,23 @@
 #include "core/math/Matrix4.h"
 #include "core/math/Quaternion.h"
 #include "core/math/Radian.h"
+#include "core/tests/support/VelSanitizer.h"
 #include "geom/VBrepTools.h"
 #include "geom/VBrepTools3d.h"
 #include "geom/VCurveTools.h"
 #include "geom/VPipeShellParam.h"
 #include "geom/platform/VKernelCall.h"
-#include "core/tests/support/VelSanitizer.h"
+#include "geom/platform/VShapeCheck.h"
+
+#include <BRepAlgoAPI_Common.hxx>
+#include <BRepAlgoAPI_Cut.hxx>
+#include <BRepAlgoAPI_Fuse.hxx>
+#include <BRepFilletAPI_MakeFillet.hxx>
+#include <BRepPrimAPI_MakeBox.hxx>
+#include <BRepPrimAPI_MakeCylinder.hxx>
+#include <BRep_Builder.hxx>
+#include <TopoDS.hxx>
+#include <TopoDS_Compound.hxx>
 
 #include <gtest/gtest.h>
 
@@ -128,6 +139,52 @@ TEST(FailureCases, GiveNullWithoutThrowing)
         {"cone of zero height", [] { return VBrepTools3d::MakeCone(Vector3::ZERO, Vector3::UNIT_Z, 1, 0, 0.5, 360); }},
     };
     ExpectNullWithoutThrowing(cases);
+}
+
+// The faulty results of the table, made by the kernel from operands that passed the check before (so
+// the check trusts their untouched faces), are refused by the change-limited check as by the whole one.
+TEST(FailureCases, RefusedAlsoWhenTheOperandsPassedBefore)
+{
+    const TopoDS_Shape box = BRepPrimAPI_MakeBox(100, 60, 40).Shape();
+    ASSERT_TRUE(IsSoundResult(box, {}));
+    TopoDS_Shape plate = BRepAlgoAPI_Cut(box, BRepPrimAPI_MakeBox(gp_Pnt(90, 50, -1), 20, 20, 50).Shape()).Shape();
+    for (int i = 0; i < 9; ++i) {
+        const TopoDS_Shape hole =
+            BRepPrimAPI_MakeCylinder(gp_Ax2(gp_Pnt(10 + 10 * i, 20, -1), gp::DZ()), 3, 50).Shape();
+        const TopoDS_Shape holed = BRepAlgoAPI_Cut(plate, hole).Shape();
+        ASSERT_TRUE(IsSoundResult(holed, {plate, hole})) << i;
+        plate = holed;
+    }
+    const TopoDS_Shape insideOut = BRepPrimAPI_MakeBox(gp_Pnt(15, 15, 10), 30, 30, 50).Shape().Reversed();
+    const TopoDS_Shape aside = BRepPrimAPI_MakeBox(gp_Pnt(300, 0, 0), 1, 1, 1).Shape().Reversed();
+    TopoDS_Compound soundAndInsideOut;
+    BRep_Builder builder;
+    builder.MakeCompound(soundAndInsideOut);
+    builder.Add(soundAndInsideOut, plate);
+    builder.Add(soundAndInsideOut, aside);
+    const TopoDS_Shape away = BRepPrimAPI_MakeBox(gp_Pnt(0, 500, 0), 10, 10, 10).Shape();
+    BRepFilletAPI_MakeFillet fillet(box);
+    for (TopExp_Explorer edges(box, TopAbs_EDGE); edges.More(); edges.Next())
+        fillet.Add(20.1, TopoDS::Edge(edges.Current()));
+    fillet.Build();
+    ASSERT_TRUE(fillet.IsDone());
+
+    const struct {
+        const char* name;
+        TopoDS_Shape result;
+        std::vector<TopoDS_Shape> operands;
+    } cases[] = {
+        {"fillet too large for the box", fillet.Shape(), {box}},
+        {"fuse giving an inside-out solid", BRepAlgoAPI_Fuse(plate, insideOut).Shape(), {plate, insideOut}},
+        {"cut keeping an inside-out solid beside a sound one", BRepAlgoAPI_Cut(soundAndInsideOut, away).Shape(),
+         {soundAndInsideOut, away}},
+        {"disjoint common", BRepAlgoAPI_Common(plate, away).Shape(), {plate, away}},
+        {"A - A", BRepAlgoAPI_Cut(plate, plate).Shape(), {plate, plate}},
+    };
+    for (const auto& c : cases) {
+        EXPECT_FALSE(IsSoundResult(c.result)) << c.name;
+        EXPECT_FALSE(IsSoundResult(c.result, c.operands)) << c.name;
+    }
 }
 
 // A node of an empty compound (an empty .brep file reads as one) is not null, but whatever is made

@@ -65,6 +65,34 @@ TEST(Boolean, VolumesOfFuseCommonAndCut)
     EXPECT_NEAR(Volume(*a), 1000, 1e-9);
 }
 
+// Several arguments and tools in one operation, overlapping within a list: two boxes covering
+// [0,3]x[0,2]x[0,2] against a slab [0,3]x[0,2]x[1,3]. The fuse makes one body; the common and the cut
+// keep the two boxes' overlap as a solid of its own.
+TEST(Boolean, ListsOfArgumentsAndTools)
+{
+    Node left = box(Vector3::ZERO, Vector3(2, 2, 2));
+    Node right = box(Vector3(1, 0, 0), Vector3(2, 2, 2));
+    Node slab = box(Vector3(0, 0, 1), Vector3(3, 2, 2));
+    const std::list<VTopoShape*> arguments{left.get(), right.get()};
+    const std::list<VTopoShape*> tools{slab.get()};
+    const struct {
+        VBooleanOp op;
+        double volume;
+        int solids;
+    } cases[] = {{BOOLEAN_FUSE, 18, 1}, {BOOLEAN_COMMON, 6, 3}, {BOOLEAN_CUT, 6, 3}};
+    for (const auto& c : cases) {
+        Node result(VBrepTools::Boolean(arguments, tools, c.op));
+        ASSERT_TRUE(result) << c.op;
+        EXPECT_NEAR(Volume(*result), c.volume, 1e-9) << c.op;
+        EXPECT_EQ(Count(result->GetShape(), TopAbs_SOLID), c.solids) << c.op;
+        EXPECT_TRUE(IsValid(*result)) << c.op;
+    }
+    EXPECT_EQ(VBrepTools::Boolean({}, tools, BOOLEAN_FUSE), nullptr);
+    EXPECT_EQ(VBrepTools::Boolean(arguments, {}, BOOLEAN_CUT), nullptr);
+    EXPECT_EQ(VBrepTools::Boolean(arguments, {slab.get(), nullptr}, BOOLEAN_CUT), nullptr);
+    EXPECT_EQ(VBrepTools::Boolean(arguments, tools, static_cast<VBooleanOp>(3)), nullptr);
+}
+
 TEST(Boolean, ResultWithNothingInItIsNull)
 {
     Node a = box(Vector3::ZERO, Vector3(1, 1, 1));

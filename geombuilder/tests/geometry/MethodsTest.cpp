@@ -191,6 +191,36 @@ TEST(Boolean, OverlappingShapesOfOneInputAreOneBody)
     }
 }
 
+// The fused body of several shapes of one input is kept between builds: a change of the tool alone
+// reuses it, a change of one of the shapes fuses anew. Overlapping tools of a cut or a common count as
+// one body too.
+TEST(Boolean, KeptBodyOfSeveralShapesFollowsTheirChanges)
+{
+    for (int operation : {1, 2}) {
+        VBuildManager graph;
+        VBuildSource* left = BoxAt(graph, Vector3(0, 0, 0), Vector3(2, 2, 2));
+        VBuildSource* right = BoxAt(graph, Vector3(1, 0, 0), Vector3(2, 2, 2));
+        VBuildSource* both = Method(graph, L"VMultiSource", {left, right});
+        VBuildSource* lower = BoxAt(graph, Vector3(0, 0, 1), Vector3(5, 2, 1));
+        VBuildSource* upper = BoxAt(graph, Vector3(0, 0, 1.5), Vector3(5, 2, 1.5));
+        VBuildSource* slabs = Method(graph, L"VMultiSource", {lower, upper});  // [0,5]x[0,2]x[1,3]
+        VBuildSource* boolean = Method(graph, L"VBooleanMethod", {both, slabs});
+        Set(boolean, Boolean::Method, operation);
+        const auto volume = [&] {
+            EXPECT_TRUE(graph.Build()) << operation;
+            const std::vector<TopoDS_Shape> shapes = Shapes(boolean);
+            EXPECT_EQ(shapes.size(), 1u);
+            EXPECT_EQ(Count(shapes.at(0), TopAbs_SOLID), 1) << operation;
+            return Volume(shapes.at(0));
+        };
+        EXPECT_NEAR(volume(), 6.0, 1e-9) << operation;
+        Set(lower, Box::Start, Vector3(0, 0, 0.5));  // the tools now start at z = 0.5
+        EXPECT_NEAR(volume(), operation == 1 ? 9.0 : 3.0, 1e-9) << operation;
+        Set(right, Box::Size, Vector3(3, 2, 2));  // the arguments now reach x = 4
+        EXPECT_NEAR(volume(), operation == 1 ? 12.0 : 4.0, 1e-9) << operation;
+    }
+}
+
 // The tool of a boolean placed by a transform method is combined where it is shown.
 TEST(Boolean, PlacedToolIsCombinedWhereShown)
 {
