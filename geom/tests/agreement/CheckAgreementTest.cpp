@@ -7,6 +7,7 @@
 // VEL_CHECK_FIRST the first chain's number, for long runs in pieces; a long run reports its progress.
 #include "geom/platform/VKernelCall.h"
 #include "geom/platform/VShapeCheck.h"
+#include "core/tests/support/VelSanitizer.h"
 
 #include <BRepAlgoAPI_Common.hxx>
 #include <BRepAlgoAPI_Cut.hxx>
@@ -34,16 +35,20 @@
 
 using namespace Ostrel;
 
+#ifdef VEL_UNDER_SANITIZER
+// The kernel's boolean loses the curves of a face-face intersection that fails partway, which these
+// chains reach. The kernel has no frame pointers, so only full unwinding records the kernel frames
+// that the suite's leak suppressions name; this binary holds just these tests, so it can pay for it.
+extern "C" const char* __asan_default_options()
+{
+    return "fast_unwind_on_malloc=0:malloc_context_size=40";
+}
+#endif
+
 namespace {
 
-#if defined(__SANITIZE_ADDRESS__)
+#ifdef VEL_UNDER_SANITIZER
 constexpr int kScale = 5;
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-constexpr int kScale = 5;
-#else
-constexpr int kScale = 1;
-#endif
 #else
 constexpr int kScale = 1;
 #endif
