@@ -98,17 +98,24 @@ VGLTargetGLX::~VGLTargetGLX()
 }
 
 // The host may destroy its window before the device lets go of it: then this fails, and frames and
-// Destroy go on without the context instead of ending the process.
+// Destroy go on without the context instead of ending the process. The window's size is read here,
+// once a frame, so text drawn while current costs no round trip to the server.
 bool VGLTargetGLX::MakeCurrent()
 {
     Display* display = static_cast<Display*>(m_display);
     ErrorTrap trap(display);
-    const bool made = glXMakeContextCurrent(display, m_window, m_window, static_cast<GLXContext>(m_context)) == True;
-    if (trap.Failed()) {
-        glXMakeContextCurrent(display, None, None, nullptr);
+    XWindowAttributes attributes;
+    const bool exists = XGetWindowAttributes(display, m_window, &attributes) != 0;
+    const bool made = exists && glXMakeContextCurrent(display, m_window, m_window,
+                                                      static_cast<GLXContext>(m_context)) == True;
+    if (trap.Failed() || !made) {
+        if (IsCurrent())
+            glXMakeContextCurrent(display, None, None, nullptr);
         return false;
     }
-    return made;
+    m_width = attributes.width;
+    m_height = attributes.height;
+    return true;
 }
 
 void VGLTargetGLX::Release()
@@ -144,6 +151,11 @@ void VGLTargetGLX::SelectReadBuffer()
 
 bool VGLTargetGLX::GetSize(int& width, int& height) const
 {
+    if (IsCurrent()) {
+        width = m_width;
+        height = m_height;
+        return true;
+    }
     Display* display = static_cast<Display*>(m_display);
     ErrorTrap trap(display);
     XWindowAttributes attributes;

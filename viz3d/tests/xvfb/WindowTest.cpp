@@ -127,8 +127,8 @@ TEST(XvfbWindow, DeviceOutlivingItsWindowFailsQuietly)
     VRenderDeviceGL* device = window.GetDevice();
     int width = 0, height = 0;
     EXPECT_FALSE(device->GetDC()->GetSize(width, height));
-    if (device->BeginRender())
-        device->EndRender();
+    EXPECT_FALSE(device->BeginRender());
+    EXPECT_FALSE(device->TextOutW(1, 1, L"x", 0xFFFFFF));
     window.Destroy();
     EXPECT_FALSE(device->IsInitialized());
 
