@@ -361,3 +361,16 @@ TEST_F(DeviceTest, ReadBackIgnoresThePackSettingsItFinds)
     glPixelStorei(GL_PACK_ROW_LENGTH, 0);
     glPixelStorei(GL_PACK_SKIP_ROWS, 0);
 }
+
+// A glyph built on first use inside a frame must not fail for an error some earlier call left pending.
+TEST_F(DeviceTest, GlyphsBuiltAfterAnEarlierErrorStillDraw)
+{
+    ASSERT_TRUE(Begin());
+    glLineWidth(-1.0f);
+    EXPECT_TRUE(device->TextOutW(10, 10, L"\u56FE", 0xFFFFFF));
+    glLineWidth(-1.0f);
+    EXPECT_TRUE(device->DrawGlyph(L"\u5F62", 0xFFFFFF));
+    glLineWidth(1.0f);
+    ReadBack();
+    EXPECT_GT(CountLit(0, 0, Size, Size), 10);
+}
