@@ -156,12 +156,17 @@ void VFaceDrawer::DrawByMode(unsigned mode)
         Colour(style.GetEdgeColor());
         glDisable(GL_LIGHTING);
         const GLboolean offsetLine = glIsEnabled(GL_POLYGON_OFFSET_LINE);
+        GLfloat offsetFactor = 0.0f, offsetUnits = 0.0f;
+        glGetFloatv(GL_POLYGON_OFFSET_FACTOR, &offsetFactor);
+        glGetFloatv(GL_POLYGON_OFFSET_UNITS, &offsetUnits);
         glEnable(GL_POLYGON_OFFSET_LINE);
         glPolygonOffset(-1.0f, -1.0f);
         glPolygonMode(GL_FRONT_AND_BACK, GL_LINE);
         DrawTriangles();
-        // Panes, buttons and glyphs drawn later must come out filled.
+        // Panes, buttons and glyphs drawn later must come out filled, and a filled pass with its own
+        // offset keeps it.
         glPolygonMode(GL_FRONT_AND_BACK, GL_FILL);
+        glPolygonOffset(offsetFactor, offsetUnits);
         if (!offsetLine)
             glDisable(GL_POLYGON_OFFSET_LINE);
         glEnable(GL_LIGHTING);

@@ -82,6 +82,9 @@ bool VwNewFileModel::Accept(bool typeChosen, std::wstring& message)
         return false;
     }
     std::wstring folder = location.empty() ? L"/" : location;
+    // Made absolute now: once the project folder is the current one, a relative path names nothing.
+    if (folder.front() != L'/')
+        folder = VmFileUtil::currentDirectory() + L'/' + folder;
     if (folder.back() != L'/')
         folder += L'/';
     folder += name + L'/';

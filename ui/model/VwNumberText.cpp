@@ -28,7 +28,8 @@ bool parseWhole(const std::wstring& text, T& value)
         return false;
     const char* first = narrow.data();
     const char* last = first + narrow.size();
-    if (*first == '+' && last - first > 1)
+    // from_chars takes no plus sign; skipping one must not let a second sign through ("+-5").
+    if (*first == '+' && last - first > 1 && first[1] != '-')
         ++first;
     T read{};
     const std::from_chars_result r = std::from_chars(first, last, read);

@@ -143,6 +143,14 @@ void Tessellate(GLUtesselator* tess, std::vector<std::vector<GLdouble>>& contour
     gluTessEndPolygon(tess);
 }
 
+// A glyph is judged by the errors its own compilation raises; one that an earlier call of the frame
+// left pending is not its failure. OpenGL keeps at most one flag per kind of error.
+void ClearPendingErrors()
+{
+    for (int i = 0; i < 16 && glGetError() != GL_NO_ERROR; ++i) {
+    }
+}
+
 }  // namespace
 
 VGLGlyphFace::VGLGlyphFace() = default;
@@ -218,6 +226,7 @@ bool VGLGlyphFace::CompileBitmap(unsigned code, unsigned list)
         for (int b = 0; b < rowBytes; ++b)
             bits[static_cast<size_t>(r) * rowBytes + b] = bitmap.buffer[static_cast<size_t>(source) * pitch + b];
     }
+    ClearPendingErrors();
     glPushClientAttrib(GL_CLIENT_PIXEL_STORE_BIT);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
@@ -263,6 +272,7 @@ bool VGLGlyphFace::CompileOutline(unsigned code, unsigned list, double extrusion
     gluTessProperty(tess, GLU_TESS_WINDING_RULE, GLU_TESS_WINDING_NONZERO);
     gluTessNormal(tess, 0.0, 0.0, 1.0);
     TessState state;
+    ClearPendingErrors();
     glNewList(list, GL_COMPILE);
     Tessellate(tess, sink.contours, state, 0.0, 1.0);
     if (extrusion > 0.0) {

@@ -10,7 +10,8 @@ namespace Ostrel {
 namespace {
 
 // X reports a bad window or a mismatched visual asynchronously, through a handler that by default
-// ends the process; while a trap is set, errors are only counted.
+// ends the process; while a trap is set, errors are only counted. Traps nest: each compares the count
+// with the one it started from.
 int g_trappedErrors = 0;
 
 int CountError(Display*, XErrorEvent*)
@@ -24,20 +25,21 @@ public:
     explicit ErrorTrap(Display* display) : m_display(display)
     {
         XSync(m_display, False);
-        g_trappedErrors = 0;
         m_previous = XSetErrorHandler(&CountError);
+        m_start = g_trappedErrors;
     }
     ~ErrorTrap() { XSetErrorHandler(m_previous); }
     // Waits for the server's answers to what was sent so far.
     bool Failed()
     {
         XSync(m_display, False);
-        return g_trappedErrors != 0;
+        return g_trappedErrors != m_start;
     }
 
 private:
     Display* m_display;
     int (*m_previous)(Display*, XErrorEvent*) = nullptr;
+    int m_start = 0;
 };
 
 GLXFBConfig FindConfig(Display* display, int id)
@@ -95,10 +97,25 @@ VGLTargetGLX::~VGLTargetGLX()
     glXDestroyContext(display, static_cast<GLXContext>(m_context));
 }
 
+// The host may destroy its window before the device lets go of it: then this fails, and frames and
+// Destroy go on without the context instead of ending the process. The window's size is read here,
+// once a frame, so text drawn while current costs no round trip to the server.
 bool VGLTargetGLX::MakeCurrent()
 {
-    return glXMakeContextCurrent(static_cast<Display*>(m_display), m_window, m_window,
-                                 static_cast<GLXContext>(m_context)) == True;
+    Display* display = static_cast<Display*>(m_display);
+    ErrorTrap trap(display);
+    XWindowAttributes attributes;
+    const bool exists = XGetWindowAttributes(display, m_window, &attributes) != 0;
+    const bool made = exists && glXMakeContextCurrent(display, m_window, m_window,
+                                                      static_cast<GLXContext>(m_context)) == True;
+    if (trap.Failed() || !made) {
+        if (IsCurrent())
+            glXMakeContextCurrent(display, None, None, nullptr);
+        return false;
+    }
+    m_width = attributes.width;
+    m_height = attributes.height;
+    return true;
 }
 
 void VGLTargetGLX::Release()
@@ -114,8 +131,12 @@ bool VGLTargetGLX::IsCurrent() const
 
 void VGLTargetGLX::Swap()
 {
-    if (m_doubleBuffer)
-        glXSwapBuffers(static_cast<Display*>(m_display), m_window);
+    if (!m_doubleBuffer)
+        return;
+    Display* display = static_cast<Display*>(m_display);
+    ErrorTrap trap(display);
+    glXSwapBuffers(display, m_window);
+    trap.Failed();
 }
 
 void VGLTargetGLX::DrawToBack()
@@ -130,8 +151,15 @@ void VGLTargetGLX::SelectReadBuffer()
 
 bool VGLTargetGLX::GetSize(int& width, int& height) const
 {
+    if (IsCurrent()) {
+        width = m_width;
+        height = m_height;
+        return true;
+    }
+    Display* display = static_cast<Display*>(m_display);
+    ErrorTrap trap(display);
     XWindowAttributes attributes;
-    if (!XGetWindowAttributes(static_cast<Display*>(m_display), m_window, &attributes))
+    if (!XGetWindowAttributes(display, m_window, &attributes) || trap.Failed())
         return false;
     width = attributes.width;
     height = attributes.height;

@@ -32,6 +32,9 @@ private:
     unsigned long m_window = 0;
     void* m_context = nullptr;
     bool m_doubleBuffer = true;
+    // The window's size when it was last made current.
+    int m_width = 0;
+    int m_height = 0;
 };
 
 }  // namespace Ostrel

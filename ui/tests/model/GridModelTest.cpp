@@ -156,7 +156,8 @@ TEST_F(GridFixture, RefusedEditsChangeNothingAndSayWhy)
         {L"d_double", L"1e999"},   {L"d_double", L"1,5"},      {L"d_double", L""},    {L"d_double", L"0x10"},
         {L"h_vector", L""},        {L"h_vector", L"a b c"},    {L"h_vector", L"1 2 3 4"},
         {L"h_vector", L"1 2 z"},   {L"h_vector", L"1 nan 2"},  {L"i_quat", L"1 2 3 4 5"},
-        {L"i_quat", L"   "},       {L"d_double", L"１"},
+        {L"i_quat", L"   "},       {L"d_double", L"１"},       {L"a_int", L"+-5"},   {L"d_double", L"+-1.5"},
+        {L"h_vector", L"1 +-2 3"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << std::string(c.text, c.text + wcslen(c.text)));

@@ -61,6 +61,22 @@ TEST(NewProject, CreatesTheFolderEntersItAndCounts)
     EXPECT_EQ(VwNewFileModel(L"/x").name, L"Project" + std::to_wstring(counter + 2));
 }
 
+// A location typed as a relative folder must still name the project folder after Accept has made that
+// folder the current one.
+TEST(NewProject, ARelativeLocationComesBackAbsolute)
+{
+    VelTestFolder folder;
+    CurrentFolder restore;
+    ASSERT_EQ(::chdir(folder.path().c_str()), 0);
+    ASSERT_EQ(::mkdir("work", 0777), 0);
+    VwNewFileModel model(L"work");
+    model.name = L"P";
+    std::wstring message;
+    ASSERT_TRUE(model.Accept(true, message)) << vmstring2utf8(message);
+    EXPECT_EQ(model.location, utf82vmtring(folder.path() + "/work/P/"));
+    EXPECT_EQ(VmFileUtil::currentDirectory(), utf82vmtring(folder.path() + "/work/P"));
+}
+
 TEST(NewProject, RefusalsKeepEverything)
 {
     VelTestFolder folder;

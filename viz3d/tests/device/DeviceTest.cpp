@@ -341,3 +341,36 @@ TEST_F(DeviceTest, OffsceneWindowResizes)
     EXPECT_EQ(h, 64);
     EXPECT_EQ(rgba.size(), 128u * 64u * 4u);
 }
+
+// Pixel-pack settings another reader left behind must not make the read overrun its buffer.
+TEST_F(DeviceTest, ReadBackIgnoresThePackSettingsItFinds)
+{
+    ASSERT_TRUE(Begin());
+    glClearColor(0.0f, 1.0f, 0.0f, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT);
+    glPixelStorei(GL_PACK_ROW_LENGTH, Size + 7);
+    glPixelStorei(GL_PACK_SKIP_ROWS, 3);
+    ReadBack();
+    EXPECT_EQ(At(Size - 1, Size - 1), (GLTest::Pixel{0, 255, 0, 255}));
+    EXPECT_EQ(At(0, 0), (GLTest::Pixel{0, 255, 0, 255}));
+    GLint rowLength = 0, skipRows = 0;
+    glGetIntegerv(GL_PACK_ROW_LENGTH, &rowLength);
+    glGetIntegerv(GL_PACK_SKIP_ROWS, &skipRows);
+    EXPECT_EQ(rowLength, Size + 7) << "put back for their owner";
+    EXPECT_EQ(skipRows, 3);
+    glPixelStorei(GL_PACK_ROW_LENGTH, 0);
+    glPixelStorei(GL_PACK_SKIP_ROWS, 0);
+}
+
+// A glyph built on first use inside a frame must not fail for an error some earlier call left pending.
+TEST_F(DeviceTest, GlyphsBuiltAfterAnEarlierErrorStillDraw)
+{
+    ASSERT_TRUE(Begin());
+    glLineWidth(-1.0f);
+    EXPECT_TRUE(device->TextOutW(10, 10, L"\u56FE", 0xFFFFFF));
+    glLineWidth(-1.0f);
+    EXPECT_TRUE(device->DrawGlyph(L"\u5F62", 0xFFFFFF));
+    glLineWidth(1.0f);
+    ReadBack();
+    EXPECT_GT(CountLit(0, 0, Size, Size), 10);
+}

@@ -90,7 +90,14 @@ TEST_F(DrawTest, WireframeOverFacesLeavesLaterPolygonsFilled)
 {
     LightFromFront();
     std::unique_ptr<VPrsFace> face(GLTest::MakeSquare(20, 20, 120, 120));
+    glPolygonOffset(2.0f, 3.0f);
     Draw(*face, RENDER_MODE_SHADED | RENDER_MODE_WIREFRAME);
+    GLfloat offset[2] = {0.0f, 0.0f};
+    glGetFloatv(GL_POLYGON_OFFSET_FACTOR, &offset[0]);
+    glGetFloatv(GL_POLYGON_OFFSET_UNITS, &offset[1]);
+    EXPECT_EQ(offset[0], 2.0f) << "the offset another pass set is kept";
+    EXPECT_EQ(offset[1], 3.0f);
+    glPolygonOffset(0.0f, 0.0f);
     glDisable(GL_LIGHTING);
     glColor3f(0, 1, 0);
     glBegin(GL_QUADS);

@@ -99,3 +99,40 @@ TEST(XvfbWindow, ChosenConfigWindowDrawsAClearedFrame)
     XFree(visual);
     XCloseDisplay(display);
 }
+
+// The host may destroy its X window before the view lets its device go: the device must then fail
+// quietly, not end the process in Xlib's default error handler.
+TEST(XvfbWindow, DeviceOutlivingItsWindowFailsQuietly)
+{
+    Display* display = XOpenDisplay(nullptr);
+    ASSERT_NE(display, nullptr);
+    ASSERT_TRUE(VRenderDeviceGL::StartUp());
+    GLXFBConfig config = ConfigById(display, VRenderDeviceGL::ChosenConfig());
+    ASSERT_NE(config, nullptr);
+    XVisualInfo* visual = glXGetVisualFromFBConfig(display, config);
+    ASSERT_NE(visual, nullptr);
+    XSetWindowAttributes attributes{};
+    attributes.colormap = XCreateColormap(display, RootWindow(display, visual->screen), visual->visual, AllocNone);
+    attributes.border_pixel = 0;
+    const Window x = XCreateWindow(display, RootWindow(display, visual->screen), 0, 0, 64, 64, 0, visual->depth,
+                                   InputOutput, visual->visual, CWColormap | CWBorderPixel, &attributes);
+    XMapWindow(display, x);
+    XSync(display, False);
+
+    VRenderWindow window;
+    ASSERT_TRUE(window.Initialize(VmHandle(reinterpret_cast<void*>(x))));
+    XDestroyWindow(display, x);
+    XSync(display, False);
+
+    VRenderDeviceGL* device = window.GetDevice();
+    int width = 0, height = 0;
+    EXPECT_FALSE(device->GetDC()->GetSize(width, height));
+    EXPECT_FALSE(device->BeginRender());
+    EXPECT_FALSE(device->TextOutW(1, 1, L"x", 0xFFFFFF));
+    window.Destroy();
+    EXPECT_FALSE(device->IsInitialized());
+
+    XFreeColormap(display, attributes.colormap);
+    XFree(visual);
+    XCloseDisplay(display);
+}
