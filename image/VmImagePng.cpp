@@ -22,6 +22,9 @@ bool VmDecodePng(const unsigned char* data, std::size_t size, VmDecodedImage& de
         png_image_free(&image);
         return false;
     }
+    // Sixteen-bit samples without a gamma chunk are sRGB, as pictures are saved; libpng would take
+    // them for linear light and brighten every mid tone.
+    image.flags |= PNG_IMAGE_FLAG_16BIT_sRGB;
     const bool alpha = (image.format & PNG_FORMAT_FLAG_ALPHA) != 0;
     image.format = alpha ? PNG_FORMAT_RGBA : PNG_FORMAT_BGR;
     const unsigned bytesPerPixel = alpha ? 4 : 3;

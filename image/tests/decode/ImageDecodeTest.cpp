@@ -147,6 +147,10 @@ TEST(ImageDecode, EveryPngFlavourEndsAsPackedEightBitRows)
     ASSERT_TRUE(Load(image, ImageWriters::MakePng(wide), "rgb16.png"));
     EXPECT_GT(Pixel(image, 0, 0)[0], Pixel(image, 0, 0)[2]);
     EXPECT_LT(Pixel(image, 30, 0)[0], Pixel(image, 30, 0)[2]);
+    // Without a gamma chunk, sixteen-bit samples are sRGB like eight-bit ones (as pictures are saved),
+    // not linear light: v x 257 reads back as v, so the picture is not brightened.
+    EXPECT_EQ(std::vector<unsigned char>(image.GetBits(), image.GetBits() + 33 * 17 * 3),
+              std::vector<unsigned char>(plain.GetBits(), plain.GetBits() + 33 * 17 * 3));
 }
 
 TEST(ImageDecode, JpgIsReadAsBgrTopRowFirst)
