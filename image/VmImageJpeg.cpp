@@ -2,6 +2,7 @@
 // here instead; a warning (truncated or corrupt data the library would patch over) fails the load too.
 #include <csetjmp>
 #include <cstdio>
+#include <new>
 
 #include <jpeglib.h>
 
@@ -62,7 +63,14 @@ bool Decode(const unsigned char* data, std::size_t size, VmDecodedImage& decoded
         return false;
     }
     const std::size_t stride = std::size_t(info.output_width) * 3;
-    decoded.pixels.resize(stride * info.output_height);
+    // A failed allocation must not leave the decoder behind: a progressive file's coefficients
+    // alone can take as much as its pixels.
+    try {
+        decoded.pixels.resize(stride * info.output_height);
+    } catch (const std::bad_alloc&) {
+        jpeg_destroy_decompress(&info);
+        return false;
+    }
     while (info.output_scanline < info.output_height) {
         JSAMPROW row = decoded.pixels.data() + stride * info.output_scanline;
         if (jpeg_read_scanlines(&info, &row, 1) != 1) {

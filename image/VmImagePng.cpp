@@ -3,6 +3,7 @@
 #include <png.h>
 
 #include <cstring>
+#include <new>
 
 #include "image/VmImageDecoders.h"
 
@@ -32,7 +33,12 @@ bool VmDecodePng(const unsigned char* data, std::size_t size, VmDecodedImage& de
         png_image_free(&image);
         return false;
     }
-    decoded.pixels.resize(std::size_t(image.width) * image.height * bytesPerPixel);
+    try {
+        decoded.pixels.resize(std::size_t(image.width) * image.height * bytesPerPixel);
+    } catch (const std::bad_alloc&) {
+        png_image_free(&image);
+        return false;
+    }
     // A positive stride of exactly one row: packed rows, top row first.
     const png_int_32 stride = static_cast<png_int_32>(image.width * bytesPerPixel);
     if (!png_image_finish_read(&image, nullptr, decoded.pixels.data(), stride, nullptr)) {
