@@ -3,6 +3,7 @@
 #include <png.h>
 
 #include <cstring>
+#include <new>
 
 #include "image/VmImageDecoders.h"
 
@@ -22,6 +23,9 @@ bool VmDecodePng(const unsigned char* data, std::size_t size, VmDecodedImage& de
         png_image_free(&image);
         return false;
     }
+    // Sixteen-bit samples without a gamma chunk are sRGB, as pictures are saved; libpng would take
+    // them for linear light and brighten every mid tone.
+    image.flags |= PNG_IMAGE_FLAG_16BIT_sRGB;
     const bool alpha = (image.format & PNG_FORMAT_FLAG_ALPHA) != 0;
     image.format = alpha ? PNG_FORMAT_RGBA : PNG_FORMAT_BGR;
     const unsigned bytesPerPixel = alpha ? 4 : 3;
@@ -29,7 +33,12 @@ bool VmDecodePng(const unsigned char* data, std::size_t size, VmDecodedImage& de
         png_image_free(&image);
         return false;
     }
-    decoded.pixels.resize(std::size_t(image.width) * image.height * bytesPerPixel);
+    try {
+        decoded.pixels.resize(std::size_t(image.width) * image.height * bytesPerPixel);
+    } catch (const std::bad_alloc&) {
+        png_image_free(&image);
+        return false;
+    }
     // A positive stride of exactly one row: packed rows, top row first.
     const png_int_32 stride = static_cast<png_int_32>(image.width * bytesPerPixel);
     if (!png_image_finish_read(&image, nullptr, decoded.pixels.data(), stride, nullptr)) {

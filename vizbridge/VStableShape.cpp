@@ -22,6 +22,16 @@ long NextKey()
     return ++counter;
 }
 
+// Whether one of the node's ancestors is in the set.
+bool LiesInside(const VTopoShape* node, const std::unordered_set<const VTopoShape*>& nodes)
+{
+    for (const VTopoShape* up = node->GetParent(); up; up = up->GetParent()) {
+        if (nodes.count(up))
+            return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 VStableShape::VStableShape() = default;
@@ -62,12 +72,17 @@ const std::list<VPrsShape*>& VStableShape::GetPrsShape() const
         return m_presentation;
     m_map.reset(VTopoVizDB::Create());
     m_key = NextKey();
-    for (VTopoShape* shape : m_topology) {
-        // A node inside one converted before is drawn as part of that tree already.
-        if (!shape || m_map->Find(shape))
-            continue;
-        if (VPrsShape* converted = m_map->Convert(shape))
-            m_presentation.push_back(converted);
+    // A node lying inside another node of the list is drawn as part of that node's tree, wherever it
+    // stands in the list; converted on its own as well, it would be drawn and picked twice. It is
+    // converted after the others, and only when no tree holds it (the node around it did not convert).
+    const std::unordered_set<const VTopoShape*> listed(m_topology.begin(), m_topology.end());
+    for (bool inside : {false, true}) {
+        for (VTopoShape* shape : m_topology) {
+            if (!shape || LiesInside(shape, listed) != inside || m_map->Find(shape))
+                continue;
+            if (VPrsShape* converted = m_map->Convert(shape))
+                m_presentation.push_back(converted);
+        }
     }
     return m_presentation;
 }

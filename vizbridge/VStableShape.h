@@ -36,8 +36,9 @@ public:
     const std::list<VTopoShape*>& GetTopoShape() const { return m_topology; }
 
     // Converts the topology on first use, then answers the same shapes. A node that gives no shape is
-    // left out; when none gives one, the list stays empty until new topology is set, so a shape that
-    // cannot be meshed is not tried again on every frame.
+    // left out, and so is a node lying inside another node of the list (that node's tree draws it);
+    // when none gives one, the list stays empty until new topology is set, so a shape that cannot be
+    // meshed is not tried again on every frame.
     const std::list<VPrsShape*>& GetPrsShape() const;
     // Takes ownership and merges the shape's box; a handle holding shapes never converts. A shape the
     // handle holds already is ignored.

@@ -147,6 +147,10 @@ TEST(ImageDecode, EveryPngFlavourEndsAsPackedEightBitRows)
     ASSERT_TRUE(Load(image, ImageWriters::MakePng(wide), "rgb16.png"));
     EXPECT_GT(Pixel(image, 0, 0)[0], Pixel(image, 0, 0)[2]);
     EXPECT_LT(Pixel(image, 30, 0)[0], Pixel(image, 30, 0)[2]);
+    // Without a gamma chunk, sixteen-bit samples are sRGB like eight-bit ones (as pictures are saved),
+    // not linear light: v x 257 reads back as v, so the picture is not brightened.
+    EXPECT_EQ(std::vector<unsigned char>(image.GetBits(), image.GetBits() + 33 * 17 * 3),
+              std::vector<unsigned char>(plain.GetBits(), plain.GetBits() + 33 * 17 * 3));
 }
 
 TEST(ImageDecode, JpgIsReadAsBgrTopRowFirst)
@@ -170,6 +174,34 @@ TEST(ImageDecode, JpgIsReadAsBgrTopRowFirst)
             }
         }
     }
+}
+
+TEST(ImageDecode, ProgressiveJpgIsReadUnlessItHoldsMoreScansThanEncodersWrite)
+{
+    const auto scan = [](int first, int last, int high, int low) {
+        jpeg_scan_info info{};
+        info.comps_in_scan = 1;
+        info.Ss = first;
+        info.Se = last;
+        info.Ah = high;
+        info.Al = low;
+        return info;
+    };
+    // The DC scan, then the AC coefficients: as encoders write them, or each coefficient in its own
+    // scan refined bit by bit (704 scans, each a pass over the picture).
+    const std::vector<jpeg_scan_info> usual = {scan(0, 0, 0, 0), scan(1, 63, 0, 0)};
+    std::vector<jpeg_scan_info> endless;
+    for (int coefficient = 0; coefficient < 64; ++coefficient) {
+        endless.push_back(scan(coefficient, coefficient, 0, 10));
+        for (int bit = 9; bit >= 0; --bit)
+            endless.push_back(scan(coefficient, coefficient, bit + 1, bit));
+    }
+    VmImage image;
+    ASSERT_TRUE(Load(image, ImageWriters::MakeJpeg(40, 24, true, usual), "progressive.jpg"));
+    EXPECT_EQ(image.Width(), 40);
+    EXPECT_NEAR(Pixel(image, 19, 11)[2], 19 * 7, 12);
+    EXPECT_FALSE(Load(image, ImageWriters::MakeJpeg(40, 24, true, endless), "endless.jpg"));
+    ExpectEmpty(image);
 }
 
 TEST(ImageDecode, BrokenOversizedAndMissingFilesFailWithoutEndingTheProcess)

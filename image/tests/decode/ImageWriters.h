@@ -104,8 +104,9 @@ inline std::vector<unsigned char> MakePng(const PngLayout& layout)
     return out;
 }
 
-// An RGB (or grey) JPG of Rgb's colours at high quality.
-inline std::vector<unsigned char> MakeJpeg(int width, int height, bool grey)
+// An RGB (or grey) JPG of Rgb's colours at high quality; progressive when given a scan script.
+inline std::vector<unsigned char> MakeJpeg(int width, int height, bool grey,
+                                           const std::vector<jpeg_scan_info>& scans = {})
 {
     jpeg_compress_struct info;
     jpeg_error_mgr errors;
@@ -120,6 +121,10 @@ inline std::vector<unsigned char> MakeJpeg(int width, int height, bool grey)
     info.in_color_space = grey ? JCS_GRAYSCALE : JCS_RGB;
     jpeg_set_defaults(&info);
     jpeg_set_quality(&info, 100, TRUE);
+    if (!scans.empty()) {
+        info.scan_info = scans.data();
+        info.num_scans = static_cast<int>(scans.size());
+    }
     jpeg_start_compress(&info, TRUE);
     std::vector<unsigned char> row(width * info.input_components);
     while (info.next_scanline < info.image_height) {

@@ -12,6 +12,7 @@
 #include "geom/VTopoFaceExplor.h"
 #include "geom/VTopoShell.h"
 #include "geom/VTopoSolid.h"
+#include "geom/VTopoWire.h"
 #include "vizbridge/VStableShape.h"
 #include "vizdb/VPrsImage.h"
 #include "vizdb/VPrsSolid.h"
@@ -49,6 +50,23 @@ VTopoShape* FaceOf(VTopoShape* box)
     FirstFace finder;
     box->Visit(&finder);
     return finder.face;
+}
+
+class FirstWire : public VTopoVisitor {
+public:
+    VTopoShape* wire = nullptr;
+    bool OnVisit(VTopoWire* w) override
+    {
+        wire = w;
+        return false;
+    }
+};
+
+VTopoShape* WireOf(VTopoShape* face)
+{
+    FirstWire finder;
+    face->Visit(&finder);
+    return finder.wire;
 }
 
 class CountingVisitor : public VPrsVisitor {
@@ -154,6 +172,22 @@ TEST(StableShape, RepeatedNestedNullAndEmptyNodesAreHandledOnce)
     EXPECT_EQ(handle.GetBBox(), box->GetBBox());
     ASSERT_EQ(handle.GetPrsShape().size(), 1u);
     EXPECT_EQ(handle.GetPrsShape().front()->GetShapeType(), PRS_SOLID);
+
+    // A node listed before the node it lies in is drawn inside that node's tree only.
+    VStableShape faceFirst;
+    VTopoShape* face = FaceOf(box.get());
+    faceFirst.SetTopoShape({face, box.get()});
+    ASSERT_EQ(faceFirst.GetPrsShape().size(), 1u);
+    EXPECT_EQ(faceFirst.GetPrsShape().front()->GetShapeType(), PRS_SOLID);
+    // Unless that node gives no tree: a face that cannot be meshed leaves its listed wire to itself.
+    const double tolerance = VTopoFaceExplor::GetTolerance();
+    VTopoFaceExplor::SetTolerance(0.0);
+    VStableShape unmeshed;
+    unmeshed.SetTopoShape({face, WireOf(face)});
+    const std::size_t shapes = unmeshed.GetPrsShape().size();
+    VTopoFaceExplor::SetTolerance(tolerance);
+    ASSERT_EQ(shapes, 1u);
+    EXPECT_EQ(unmeshed.GetPrsShape().front()->GetShapeType(), PRS_WIRE);
 
     VStableShape onlyEmpty;
     onlyEmpty.SetTopoShape({&empty});
