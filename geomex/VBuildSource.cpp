@@ -23,16 +23,20 @@ VBuildSource& VBuildSource::operator=(const VBuildSource& other)
 
 bool VBuildSource::Build()
 {
+    // An unmodified step answers with the outcome of its last build: after a failed rebuild the old
+    // output stays for display, but it no longer matches the parameters.
     if (!IsModified())
-        return m_output != nullptr;
+        return m_output != nullptr && m_lastBuildSucceeded;
     if (!IsValid())
         return false;
     SetModified(false);
+    m_lastBuildSucceeded = false;
     auto result = std::make_unique<VBuildResult>(true);
     doBuild(result.get());
     if (result->Size() == 0)
         return false;
     m_output = std::move(result);
+    m_lastBuildSucceeded = true;
     return true;
 }
 

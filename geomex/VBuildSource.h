@@ -76,6 +76,7 @@ protected:
 private:
     VBuildSourceManager* m_owner = nullptr;
     std::unique_ptr<VBuildResult> m_output;
+    bool m_lastBuildSucceeded = false;
     int m_id = -1;
 };
 

@@ -55,8 +55,16 @@ TEST(BuildSource, AnEmptyResultKeepsTheOldOutput)
     EXPECT_EQ(source.GetOutput(), output);
     EXPECT_EQ(output->Size(), 1u);
 
-    EXPECT_TRUE(source.Build());
+    // Not rebuilt until marked, and the kept output is not reported as a successful build.
+    EXPECT_FALSE(source.Build());
     EXPECT_EQ(source.builds, 2);
+    EXPECT_EQ(source.GetOutput(), output);
+
+    source.produce = 1;
+    source.SetModified(true);
+    EXPECT_TRUE(source.Build());
+    EXPECT_TRUE(source.Build());
+    EXPECT_EQ(source.builds, 3);
 }
 
 TEST(BuildSource, DetachHandsTheOutputOverAndMarksTheStep)
