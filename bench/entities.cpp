@@ -7,6 +7,8 @@
 #include "geomex/VConstraintManager.h"
 #include "vizbridge/VStableShape.h"
 
+#include "bench/support/CountingNew.h"
+
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -19,23 +21,6 @@
 #include <random>
 #include <vector>
 
-// Counts every heap byte requested, so the memory figure includes what the parameter items, their
-// signals and the handles allocate. (GCC 12 mistakes the malloc/free pair inside replaced operators
-// for a mismatch.)
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-namespace {
-std::atomic<std::size_t> g_requestedBytes{0};
-}
-void* operator new(std::size_t size)
-{
-    g_requestedBytes += size;
-    if (void* p = std::malloc(size ? size : 1)) {
-        return p;
-    }
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 using namespace Ostrel;
 
