@@ -39,8 +39,12 @@ VrEntity* VrImportEntityBuilder::CreateEntity()
 void VrImportEntityBuilder::SeedFromStored(const VBuildManager& stored)
 {
     const VBuildSource* source = stored.FindBuilder(0);
-    if (!source)
+    if (!source) {
+        // A kind the reader could not create: the exposed items still name it and the file.
+        Seed(*this, stored, Import::ImportSource);
+        Seed(*this, stored, Import::FileURL);
         return;
+    }
     SetParameterValue<std::wstring, VrStringTrait>(*this, Import::ImportSource,
                                                    source->getDynamicClassId().getName());
     Seed(*this, *source, Import::FileURL);

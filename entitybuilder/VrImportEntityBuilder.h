@@ -14,7 +14,8 @@ public:
 
     // Null (logged) when no build step of the named kind is registered. The file is not checked.
     VrEntity* CreateEntity() override;
-    // The source kind from the stored source's class, the file from its "Import_FileURL".
+    // The source kind from the stored source's class, the file from its "Import_FileURL"; without a
+    // stored source, both from the stored build parameters.
     void SeedFromStored(const VBuildManager& stored) override;
 };
 
