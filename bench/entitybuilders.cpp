@@ -196,7 +196,8 @@ public:
         ConsoleReporter::ReportRuns(runs);
         for (const Run& run : runs)
             if (run.run_type == Run::RT_Iteration && !run.error_occurred)
-                m_times[run.benchmark_name()].push_back(run.GetAdjustedRealTime());
+                m_times[run.benchmark_name().substr(0, run.benchmark_name().find('/'))].push_back(
+                    run.GetAdjustedRealTime());
     }
 
     void Finalize() override
