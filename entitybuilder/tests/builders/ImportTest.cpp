@@ -2,10 +2,14 @@
 // after the file and its shapes; a file import gives one read-only source of the named kind.
 #include "EntityTestSupport.h"
 
+#include "core/dll/VmDllObject.h"
 #include "data/VrGroupEntity.h"
 #include "data/VrPrsEntity.h"
 #include "geomex/VParameterNames.h"
 
+#include <png.h>
+
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -91,4 +95,30 @@ TEST_F(ImportBuilders, AFileImportHoldsOneReadOnlySourceOfTheNamedKind)
     EXPECT_TRUE(Def(*entity, Import::FileURL).IsReadOnly());
     EXPECT_TRUE(Def(*entity, Import::ImportSource).IsReadOnly());
     EXPECT_FALSE(entity->Regenerate());
+}
+
+// The picture importer of the program, loaded with its library: a PNG gives one presentation entity
+// named after the file.
+TEST_F(ImportBuilders, APictureThroughTheImageImporter)
+{
+    static Ostrel::VmDllObject library(L"./libVelViz3D.so");
+    ASSERT_TRUE(library.isLoaded() || library.loadLibrary());
+    const std::string path = ::testing::TempDir() + "entitybuilder_logo_" + std::to_string(getpid()) + ".png";
+    png_image image;
+    std::memset(&image, 0, sizeof image);
+    image.version = PNG_IMAGE_VERSION;
+    image.width = 4;
+    image.height = 3;
+    image.format = PNG_FORMAT_RGB;
+    const std::vector<unsigned char> pixels(4 * 3 * 3, 200);
+    ASSERT_TRUE(png_image_write_to_file(&image, path.c_str(), 0, pixels.data(), 0, nullptr));
+
+    const std::unique_ptr<VrEntity> entity(VrEntityFactory::ImportFile(astring2wstring(path), L"ImportImage", true));
+    std::remove(path.c_str());
+    ASSERT_NE(entity, nullptr);
+    EXPECT_EQ(entity->getDynamicClassId(), VrPrsEntity::getClassId());
+    EXPECT_EQ(entity->GetName(), astring2wstring(path.substr(path.rfind('/') + 1)));
+    EXPECT_EQ(entity->GetShape()->GetPrsShape().size(), 1u);
+    EXPECT_TRUE(Def(*entity, Import::FileURL).IsReadOnly());
+    EXPECT_EQ(GetParameterValue<std::wstring>(*entity->GetBuildParameter(), Import::ImportSource), L"ImportImage");
 }
