@@ -128,6 +128,16 @@ TEST_F(Edits, TheFirstSizeEditOfAFreshRectangleMovesItsCorners)
     EXPECT_NEAR(Length(Compound(*rectangle->GetShape())), 400.0, 1e-6);
 }
 
+// A negative width is not refused: the driven corners move to the other side.
+TEST_F(Edits, ANegativeWidthFlipsTheRectangle)
+{
+    const std::unique_ptr<VrEntity> rectangle(F::MakeRectangle(kOrigin, Vector3(100, 50, 0), false));
+    ASSERT_NE(rectangle, nullptr);
+    SetExposed(*rectangle, L"Width", -40.0);
+    ASSERT_TRUE(rectangle->Regenerate());
+    ExpectCorners(*rectangle, {kOrigin, Vector3(0, 50, 0), Vector3(-40, 50, 0), Vector3(-40, 0, 0)});
+}
+
 // Equal x: no width direction, so a width edit moves nothing.
 TEST_F(Edits, ARectangleWithoutWidthIgnoresAWidth)
 {
