@@ -14,7 +14,9 @@ VrSourceEntityBuilder::Recipe MakeRecipe()
     VrSourceEntityBuilder::Recipe recipe;
     recipe.sourceKey = L"VCircleSource";
     recipe.written = {Circle::Center, Circle::Radius, Circle::Direction, Circle::Filled};
-    recipe.exposed = {{Circle::Radius, L"Radius", L"RadiusOfCircle", false}, {Circle::Filled, L"Filled", L"FillCircleDescription", false}};
+    recipe.exposed = {
+        {Circle::Radius, L"Radius", L"RadiusOfCircle", false},
+        {Circle::Filled, L"Filled", L"FillCircleDescription", false}};
     recipe.grips = {Circle::Center};
     return recipe;
 }

@@ -14,7 +14,11 @@ VrSourceEntityBuilder::Recipe MakeRecipe()
     VrSourceEntityBuilder::Recipe recipe;
     recipe.sourceKey = L"VConeSource";
     recipe.written = {Cone::Center, Cone::Direction, Cone::Radius, Cone::Height, Cone::Angle, Cone::RadiusTop};
-    recipe.exposed = {{Cone::Radius, L"Radius", L"RadiusOfCone", false}, {Cone::Height, L"Height", L"HeightOfCone", false}, {Cone::RadiusTop, L"RadiusTop", L"TopRadiusOfCone", false}, {Cone::Angle, L"Angle", L"AngleOfCone", false}};
+    recipe.exposed = {
+        {Cone::Radius, L"Radius", L"RadiusOfCone", false},
+        {Cone::Height, L"Height", L"HeightOfCone", false},
+        {Cone::RadiusTop, L"RadiusTop", L"TopRadiusOfCone", false},
+        {Cone::Angle, L"Angle", L"AngleOfCone", false}};
     return recipe;
 }
 

@@ -14,7 +14,10 @@ VrSourceEntityBuilder::Recipe MakeRecipe()
     VrSourceEntityBuilder::Recipe recipe;
     recipe.sourceKey = L"VCylinderSource";
     recipe.written = {Cylinder::Center, Cylinder::Direction, Cylinder::Radius, Cylinder::Height, Cylinder::Angle};
-    recipe.exposed = {{Cylinder::Radius, L"Radius", L"RadiusOfCylinder", false}, {Cylinder::Height, L"Height", L"HeightOfCylinder", false}, {Cylinder::Angle, L"Angle", L"AngleOfCylinder", false}};
+    recipe.exposed = {
+        {Cylinder::Radius, L"Radius", L"RadiusOfCylinder", false},
+        {Cylinder::Height, L"Height", L"HeightOfCylinder", false},
+        {Cylinder::Angle, L"Angle", L"AngleOfCylinder", false}};
     return recipe;
 }
 

@@ -14,7 +14,10 @@ VrSourceEntityBuilder::Recipe MakeRecipe()
     VrSourceEntityBuilder::Recipe recipe;
     recipe.sourceKey = L"VEllipseSource";
     recipe.written = {Ellipse::Center, Ellipse::MajorRadius, Ellipse::MinorRadius, Ellipse::Direction, Ellipse::Filled};
-    recipe.exposed = {{Ellipse::MajorRadius, L"MajorRadius", L"MajorRadiusOfEllipse", false}, {Ellipse::MinorRadius, L"MinorRadius", L"MinorRadiusOfEllipse", false}, {Ellipse::Filled, L"Filled", L"FillEllipseDescription", false}};
+    recipe.exposed = {
+        {Ellipse::MajorRadius, L"MajorRadius", L"MajorRadiusOfEllipse", false},
+        {Ellipse::MinorRadius, L"MinorRadius", L"MinorRadiusOfEllipse", false},
+        {Ellipse::Filled, L"Filled", L"FillEllipseDescription", false}};
     recipe.grips = {Ellipse::Center};
     return recipe;
 }
