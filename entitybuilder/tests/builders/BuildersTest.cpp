@@ -172,6 +172,14 @@ TEST(EntityBuilders, EveryKeyIsRegistered)
     EXPECT_EQ(factory.FindBuilder(L"vrboxentitybuilder"), nullptr);
 }
 
+// The program loads the plug-in the shipped configuration names.
+TEST(EntityBuilders, TheShippedConfigurationNamesThePlugin)
+{
+    VmConfigOption shipped;
+    ASSERT_TRUE(shipped.loadConfigFile());
+    EXPECT_EQ(shipped.getOptions(L"PlatformPlugins")[L"EntityBuilder"], L"libVelEntityBuilder.so");
+}
+
 TEST(EntityBuilders, EveryKindMakesItsGraphAndGeometry)
 {
     std::vector<std::wstring> seen;
