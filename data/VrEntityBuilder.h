@@ -7,6 +7,7 @@
 
 namespace Ostrel {
 
+class VBuildManager;
 class VrEntity;
 
 class VrEntityBuilder : public VrParameterItemSet {
@@ -21,6 +22,12 @@ public:
 
     // A new entity from the current parameter values, owned by the caller, in no project, id -1.
     virtual VrEntity* CreateEntity() = 0;
+
+    // Takes the values this builder needs to make again the entity whose build graph is stored: the
+    // graph's steps and own parameters as a design file holds them, read back into a bare graph. A
+    // builder in a fresh process holds only its defaults (no points, no source kind), so a reader
+    // seeds it before CreateEntity. The base takes nothing.
+    virtual void SeedFromStored(const VBuildManager& stored) { (void)stored; }
 
 protected:
     bool OnChangeParameter(const VrParameterItem&) override { return true; }
