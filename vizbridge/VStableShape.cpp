@@ -47,6 +47,7 @@ void VStableShape::Clear()
     m_map.reset();
     m_key = 0;
     m_box.setNull();
+    m_topologyBoxPending = false;
 }
 
 void VStableShape::SetTopoShape(const std::list<VTopoShape*>& shapes)
@@ -60,10 +61,19 @@ void VStableShape::SetTopoShape(const std::list<VTopoShape*>& shapes)
     }
     Clear();
     m_topology = std::move(distinct);
-    for (VTopoShape* shape : m_topology) {
-        if (shape && !shape->IsNull())
-            m_box.merge(shape->GetBBox());
+    m_topologyBoxPending = !m_topology.empty();
+}
+
+const VMath::AxisAlignedBox& VStableShape::GetBBox() const
+{
+    if (m_topologyBoxPending) {
+        m_topologyBoxPending = false;
+        for (VTopoShape* shape : m_topology) {
+            if (shape && !shape->IsNull())
+                m_box.merge(shape->GetBBox());
+        }
     }
+    return m_box;
 }
 
 const std::list<VPrsShape*>& VStableShape::GetPrsShape() const

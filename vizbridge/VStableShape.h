@@ -28,7 +28,9 @@ public:
     void SetId(long id) { m_id = id; }
     long GetId() const { return m_id; }
 
-    const VMath::AxisAlignedBox& GetBBox() const { return m_box; }
+    // The merged box, computed on first use after new topology (a rebuild that is never drawn or
+    // picked does not pay for it).
+    const VMath::AxisAlignedBox& GetBBox() const;
 
     // Drops what the handle held and takes the nodes, each once (a repeated node is kept at its first
     // place), merging the boxes of the nodes that wrap a kernel shape. Null entries stay and add nothing.
@@ -56,7 +58,8 @@ private:
 
     long m_id = -1;
     std::list<VTopoShape*> m_topology;
-    VMath::AxisAlignedBox m_box;
+    mutable VMath::AxisAlignedBox m_box;
+    mutable bool m_topologyBoxPending = false;
     mutable std::list<VPrsShape*> m_presentation;
     mutable std::unique_ptr<VTopoVizDB> m_map;
     mutable long m_key = 0;
