@@ -58,9 +58,12 @@ void VShapeInstance::doRender(VRenderContext& context)
     }
     if (!m_shape)
         return;
+    // The node's colour is its own: the layer's face colour is put back for the nodes after it.
+    const VMath::ColourValue face = context.Style().GetFaceColor();
     context.Style().SetFaceColor(IsSelected() ? VRenderStyle::SelectedFaceColor : GetFaceColor());
     VDrawShapeVisitor visitor(context);
     m_shape->SelfVisit(&visitor);
+    context.Style().SetFaceColor(face);
 }
 
 int VShapeInstance::doSelect(VSelectContext& context)

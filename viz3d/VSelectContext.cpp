@@ -108,6 +108,7 @@ int VSelectContext::HitTest(int x, int y)
     m_result.Clear();
     if (VSelectionSet* hover = GetDynamicSelectionSet())
         hover->AssignTo(m_result);
+    m_hoverTaken = m_result.Count() != 0;
     return m_result.Count();
 }
 
@@ -120,7 +121,9 @@ int VSelectContext::Select(bool clear)
         m_result.Clear();
         return 0;
     }
-    bool changed = hover->Count() != 0;
+    // The hover set taken over by HitTest is no longer shown either.
+    bool changed = m_hoverTaken || hover->Count() != 0;
+    m_hoverTaken = false;
     hover->Clear();
     VEventContext event(m_mousePt);
 

@@ -104,6 +104,7 @@ protected:
     VSelectedItem* m_parent = nullptr;
     VMath::Vector2 m_mousePt{0.0, 0.0};
     std::wstring m_commandId;
+    bool m_hoverTaken = false;
 };
 
 class VDynamicSelectContext : public VSelectContext {
