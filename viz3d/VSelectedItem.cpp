@@ -54,42 +54,41 @@ VSelectedInstance::VSelectedInstance(VInstanceItem* instance, double distance)
     SetId(instance ? instance->GetId() : -1);
 }
 
-VEventHandler& VSelectedInstance::Target() const
+VEventHandler* VSelectedInstance::Target() const
 {
     if (GetChild())
-        return *GetChild();
-    return *m_instance;
+        return GetChild();
+    return m_instance;
 }
 
 void VSelectedInstance::OnMouseOver(VEventContext& event)
 {
-    if (GetChild() || m_instance)
-        Target().OnMouseOver(event);
+    if (VEventHandler* target = Target())
+        target->OnMouseOver(event);
 }
 
 void VSelectedInstance::OnMouseLeave(VEventContext& event)
 {
-    if (GetChild() || m_instance)
-        Target().OnMouseLeave(event);
+    if (VEventHandler* target = Target())
+        target->OnMouseLeave(event);
 }
 
 void VSelectedInstance::OnSetFocuse(VEventContext& event)
 {
-    if (GetChild() || m_instance)
-        Target().OnSetFocuse(event);
+    if (VEventHandler* target = Target())
+        target->OnSetFocuse(event);
 }
 
 void VSelectedInstance::OnKillFocuse(VEventContext& event)
 {
-    if (GetChild() || m_instance)
-        Target().OnKillFocuse(event);
+    if (VEventHandler* target = Target())
+        target->OnKillFocuse(event);
 }
 
 bool VSelectedInstance::OnLButtonClick(VEventContext& event)
 {
-    if (GetChild() || m_instance)
-        return Target().OnLButtonClick(event);
-    return true;
+    VEventHandler* target = Target();
+    return target ? target->OnLButtonClick(event) : true;
 }
 
 bool VSelectedInstance::IsSame(const VSelectedItem& other) const

@@ -73,7 +73,7 @@ public:
 
 private:
     // The chain's first child, else the instance.
-    VEventHandler& Target() const;
+    VEventHandler* Target() const;
 
     VInstanceItem* m_instance;  // not owned
     VMath::Matrix4 m_parentMatrix = VMath::Matrix4::IDENTITY;
