@@ -194,6 +194,9 @@ void VRenderLayerModel::Render(VRenderContext& context)
 
     glEnable(GL_LIGHTING);
     glEnable(GL_DEPTH_TEST);
+    // The colour sets the diffuse part only, as the face drawer leaves it, so the first frame is lit
+    // as every later one.
+    glColorMaterial(GL_FRONT_AND_BACK, GL_DIFFUSE);
     glEnable(GL_COLOR_MATERIAL);
     VRenderLayer::Render(context);
     glDisable(GL_DEPTH_TEST);
@@ -228,6 +231,7 @@ void VRenderLayerSelection::Render(VRenderContext& context)
 {
     glEnable(GL_LIGHTING);
     glEnable(GL_DEPTH_TEST);
+    glColorMaterial(GL_FRONT_AND_BACK, GL_DIFFUSE);
     glEnable(GL_COLOR_MATERIAL);
     VRenderStyle& style = context.Style();
     const VRenderStyle saved = style;

@@ -327,6 +327,26 @@ TEST_F(SceneTest, DrawingAndPickingAgreeUnderNestedTransforms)
     EXPECT_EQ(Hover(int(beyond.x) - 2, int(beyond.y)), 1);
 }
 
+TEST_F(SceneTest, TheLightsFollowTheCameraOfTheirOwnFrame)
+{
+    window.SetRenderMode(RENDER_MODE_SHADED);
+    auto* node = new SquareNode(1, -40, -40, 40, 40, VMath::ColourValue(0.3f, 0.3f, 0.3f, 1.0f));
+    nodes.AddItem(node);
+    const auto centre = [&] { return AtWorld(0, 0); };
+    Frame();
+    const Pixel fromAbove = centre();
+    // Seen from the side, the highlight of the world-placed light moves: another shade.
+    window.GetCamera()->LookAt(Vector3(300, 300, 200), Vector3::ZERO, Vector3::UNIT_Z);
+    Frame();
+    const Pixel first = centre();
+    EXPECT_NE(first, fromAbove);
+    Frame();
+    EXPECT_EQ(first, centre()) << "the first frame after a camera move is lit as the next one";
+    window.GetCamera()->LookAt(Vector3(0, 0, 500), Vector3::ZERO, Vector3::UNIT_Y);
+    Frame();
+    EXPECT_EQ(centre(), fromAbove);
+}
+
 TEST_F(SceneTest, AFrameThatThrowsEndsAndTheNextDraws)
 {
     auto* node = new SquareNode(1, -20, -20, 20, 20, Green);
