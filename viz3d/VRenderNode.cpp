@@ -20,6 +20,7 @@ int VRenderNode::Select(VSelectContext&)
 
 void VInstanceItem::Render(VRenderContext& context)
 {
+    const VItemStatus* previousStatus = context.GetInstanceStatus();
     VInstanceItem* previous = context.SetInstance(this);
     glPushMatrix();
     VMath::Matrix4 world;
@@ -27,7 +28,7 @@ void VInstanceItem::Render(VRenderContext& context)
     doRender(context);
     context.WorldMatrix(world);
     glPopMatrix();
-    context.SetInstance(previous);
+    context.SetInstance(previous, previousStatus);
 }
 
 int VInstanceItem::Select(VSelectContext& context)

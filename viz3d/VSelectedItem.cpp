@@ -122,6 +122,7 @@ void VSelectedInstance::doRender(VRenderContext& context)
         m_instance->Render(context);
         return;
     }
+    const VItemStatus* previousStatus = context.GetInstanceStatus();
     VInstanceItem* previous = context.SetInstance(m_instance);
     glPushMatrix();
     VMath::Matrix4 world;
@@ -129,7 +130,7 @@ void VSelectedInstance::doRender(VRenderContext& context)
     GetChild()->Render(context);
     context.WorldMatrix(world);
     glPopMatrix();
-    context.SetInstance(previous);
+    context.SetInstance(previous, previousStatus);
 }
 
 int VSelectedInstance::Select(VSelectContext& context)
