@@ -298,6 +298,17 @@ TEST_F(PickTest, NestedResultsHangInTheNodesChain)
     EXPECT_EQ(context.GetSelectionSet().GetSelected(ids), 1);
     EXPECT_EQ(ids, std::set<long>{78});
     EXPECT_EQ(context.GetParentNode(), nullptr);
+
+    // Events go down the chain to its first item, not to the outer node.
+    EventNode outerNode(5, AxisAlignedBox(), log), innerNode(6, AxisAlignedBox(), log, false);
+    VSelectedInstance outer(&outerNode, 1.0);
+    outer.AddChild(new VSelectedInstance(&innerNode, 1.0));
+    VEventContext event;
+    outer.OnMouseOver(event);
+    EXPECT_FALSE(outer.OnLButtonClick(event));
+    outer.OnKillFocuse(event);
+    EXPECT_EQ(log, "6:over 6:click 6:kill ");
+    EXPECT_EQ(outer.GetId(), 6);
 }
 
 // A shape result; IsSame compares the shape.
