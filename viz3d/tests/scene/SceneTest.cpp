@@ -155,6 +155,16 @@ protected:
         ASSERT_FALSE(device->IsInFrame());
         ReadBack();
     }
+    // The largest change in column x, rows first to last, since an earlier read-back.
+    int MostChanged(const std::vector<unsigned char>& before, int x, int first, int last) const
+    {
+        int most = 0;
+        for (int row = first; row <= last; ++row) {
+            const unsigned char* p = &before[(static_cast<size_t>(row) * Size + x) * 4];
+            most = std::max(most, Distance(At(x, row), {p[0], p[1], p[2], 255}));
+        }
+        return most;
+    }
     // Pixel of a world point on the z = 0 plane.
     Pixel AtWorld(double x, double y) const { return At(int(x) + Size / 2, int(y) + Size / 2); }
 
@@ -197,13 +207,21 @@ TEST_F(SceneTest, WithoutNodesTheBackgroundWorkplaneAndTriadDraw)
         plane.SetPlane(p);
         scene.SetWorkplane(plane);
         Frame();
-        int lit = 0;
-        for (int row = 176; row <= 179; ++row)
-            lit = std::max(lit, Distance(At(200, row), {plain[(row * Size + 200) * 4], plain[(row * Size + 200) * 4 + 1],
-                                                        plain[(row * Size + 200) * 4 + 2], 255}));
-        EXPECT_GT(lit, 20) << "normal z " << p.normal.z << ", d " << p.d;
+        EXPECT_GT(MostChanged(plain, 200, 176, 179), 20) << "normal z " << p.normal.z << ", d " << p.d;
     }
     Screenshot("scene-layers");
+
+    // The 3D grid, from (-100, -100) in steps of 20: its line along x at y = -60 (row 68).
+    TSingleton<VRenderSettings>::Instance().SetShowWorkplane(false);
+    VDrawGrid3d grid;
+    grid.SetOrigin(Vector3(-100, -100, 0));
+    grid.SetStep(Vector3(20, 20, 20));
+    grid.SetDimension(10, 10, 1);
+    grid.SetShow(true);
+    scene.SetDrawGrid3d(grid);
+    Frame();
+    EXPECT_GT(MostChanged(plain, 200, 66, 69), 20);
+    EXPECT_TRUE(scene.GetDrawGrid3d().IsShow());
 
     EXPECT_EQ(Hover(128, 128), 0);
 }
@@ -228,9 +246,9 @@ TEST_F(SceneTest, InteractiveFramesDrawBackgroundModelAndForegroundOnly)
     scene.GetDynamicSelectionSet()->AddItem(new VSelectedInstance(&highlighted, 1.0));
     scene.GetSelectionSet()->AddItem(new VSelectedInstance(&selected, 1.0));
 
-    const auto differs = [&](double x, double y) {
-        const size_t i = ((int(y) + Size / 2) * Size + int(x) + Size / 2) * 4;
-        return Distance(AtWorld(x, y), {empty[i], empty[i + 1], empty[i + 2], 255}) > 20;
+    const auto differs = [&](int x, int y) {
+        const int row = y + Size / 2;
+        return MostChanged(empty, x + Size / 2, row, row) > 20;
     };
     struct {
         unsigned policy;
