@@ -61,7 +61,8 @@ void ChooseSplit(const std::list<VTreeNode*>& nodes, int& axis, double& split)
 
 VTreeNode::VTreeNode(VRenderItem* item) : m_item(item), m_box(item->GetBBox())
 {
-    m_box.transform(item->GetTransform());
+    // As a node's pick places it, so the index and the pick agree to the last bit.
+    m_box.transformAffine(item->GetTransform());
 }
 
 VKDTree::~VKDTree()
