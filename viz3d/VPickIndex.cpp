@@ -27,8 +27,10 @@ public:
     {
         if (!VMath::Math::intersects(m_ray, tree->GetBBox()).first)
             return false;
+        // The node's own pick tests this very box, so a miss here is a miss there.
         for (const VTreeNode* node : tree->GetNodeList())
-            m_out.push_back(m_positions[static_cast<size_t>(node - m_base)]);
+            if (VMath::Math::intersects(m_ray, node->GetBBox()).first)
+                m_out.push_back(m_positions[static_cast<size_t>(node - m_base)]);
         return true;
     }
 
