@@ -10,7 +10,6 @@
 #include <gtest/gtest.h>
 #include <wx/app.h>
 #include <wx/dcclient.h>
-#include <wx/dcmemory.h>
 #include <wx/filename.h>
 #include <wx/frame.h>
 #include <wx/glcanvas.h>
@@ -41,6 +40,7 @@
 
 // Xlib's macros come last, after the headers they would break.
 #include <GL/glx.h>
+#include <X11/Xutil.h>
 
 using namespace Ostrel;
 
@@ -167,22 +167,26 @@ public:
         m_canvas->Refresh(false);
     }
 
-    // What the X server shows of the canvas.
+    // What the X server shows in the canvas's window after a repaint.
     wxImage Screenshot(const std::string& name)
     {
         m_canvas->Refresh(false);
         m_canvas->Update();
         Settle(100);
+        Display* display = static_cast<Display*>(wxGetDisplay());
         const wxSize size = m_canvas->GetClientSize();
-        wxBitmap bitmap(size);
-        {
-            wxMemoryDC memory(bitmap);
-            wxClientDC client(m_canvas);
-            memory.Blit(0, 0, size.x, size.y, &client, 0, 0);
-        }
+        wxImage image(size.x, size.y);
+        XImage* pixels = XGetImage(display, m_canvas->GetXWindow(), 0, 0, size.x, size.y, AllPlanes, ZPixmap);
+        if (!pixels)
+            return image;
+        for (int y = 0; y < size.y; ++y)
+            for (int x = 0; x < size.x; ++x) {
+                const unsigned long p = XGetPixel(pixels, x, y);
+                image.SetRGB(x, y, (p >> 16) & 0xFF, (p >> 8) & 0xFF, p & 0xFF);
+            }
+        XDestroyImage(pixels);
         const wxString folder = wxS(VEL_BUILD_DIR "/screenshots");
         wxFileName::Mkdir(folder, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
-        wxImage image = bitmap.ConvertToImage();
         image.SaveFile(folder + wxS("/") + wxString::FromUTF8(name) + wxS(".png"), wxBITMAP_TYPE_PNG);
         return image;
     }
@@ -273,6 +277,9 @@ TEST(WindowSmoke, AFrameDrawsResizesAndPicks)
     EXPECT_TRUE(IsBox(shot, 200, 150));
     EXPECT_EQ(BoxExtent(shot, 200, 150), wxSize(40, 40));
     EXPECT_FALSE(IsBox(shot, 250, 200));
+    // Just under the button's top edge, 45 pixels up: its own light grey.
+    const int ownGrey = shot.GetRed(35, 300 - 44);
+    EXPECT_GT(ownGrey, 180);
 
     wxUIActionSimulator mouse;
     const auto moveTo = [&](int x, int y) {
@@ -300,6 +307,7 @@ TEST(WindowSmoke, AFrameDrawsResizesAndPicks)
     EXPECT_EQ(button->GetColorA(), VMath::ColourValue(0.5f, 0.5f, 0.5f, 0.05f));
     EXPECT_EQ(view.scene.GetDynamicSelectionSet()->Count(), 0);
     shot = view.Screenshot("viz3d-window-button-hover");
+    EXPECT_LT(shot.GetRed(35, 300 - 44), ownGrey - 40) << "the hover colour shows";
     mouse.MouseClick();
     Settle(150);
     EXPECT_EQ(view.command, L"ZoomAll");
