@@ -15,6 +15,7 @@
 #include "viz3d/VSelectedItem.h"
 #include "viz3d/VWidgetItem.h"
 #include "viz3d/tests/support/GLTestSupport.h"
+#include "viz3d/tests/support/WidgetTestSupport.h"
 #include "vizdb/VCamera.h"
 
 using namespace Ostrel;
@@ -80,33 +81,7 @@ public:
     }
 };
 
-class CommandButton : public CountingButton {
-public:
-    bool OnLButtonClick(VEventContext& event) override
-    {
-        VWidgetButton::OnLButtonClick(event);
-        event.SetCommandName(L"ZoomAll");
-        return true;
-    }
-};
-
-class WidgetNodes : public VRenderNodeManagerDefault {
-public:
-    VRenderItemManager<VRenderNode> widgets;
-    void RenderLayer(VRenderContext& context, RenderLayerTypes layer) override
-    {
-        if (layer == RENDER_LAYER_WIDGETS)
-            for (VRenderNode* node : *widgets.GetRenderList())
-                node->Render(context);
-        VRenderNodeManagerDefault::RenderLayer(context, layer);
-    }
-    int SelectLayer(VSelectContext& context, RenderLayerTypes layer) override
-    {
-        if (layer == RENDER_LAYER_WIDGETS)
-            return doSelect(context, widgets.GetRenderList());
-        return VRenderNodeManagerDefault::SelectLayer(context, layer);
-    }
-};
+using CommandButton = WidgetTest::CommandButton<CountingButton>;
 
 // A pane from (20, 20) to (220, 60) in window pixels with a button from (40, 25) to (70, 55).
 class PaneTest : public GLTest::OffscreenTest {
@@ -152,7 +127,7 @@ protected:
     VSelectionSet& WidgetHover() { return scene.GetWidgetSelectionLayer()->GetDynamicSelectionSet(); }
 
     VSceneManager scene;
-    WidgetNodes nodes;
+    WidgetTest::WidgetNodes nodes;
     VSelectFilter filter;
     VWidgetPane* pane = nullptr;
     CommandButton* button = nullptr;

@@ -32,6 +32,7 @@
 #include "viz3d/VSelectFilter.h"
 #include "viz3d/VSelectedItem.h"
 #include "viz3d/VWidgetItem.h"
+#include "viz3d/tests/support/WidgetTestSupport.h"
 #include "vizbridge/VStableShape.h"
 #include "vizdb/GrphUtil.h"
 #include "vizdb/VCamera.h"
@@ -60,38 +61,6 @@ void Settle(int ms)
         wxMilliSleep(2);
     } while (watch.Time() < ms);
 }
-
-class CommandButton : public VWidgetButton {
-public:
-    bool OnLButtonClick(VEventContext& event) override
-    {
-        VWidgetButton::OnLButtonClick(event);
-        event.SetCommandName(L"ZoomAll");
-        return true;
-    }
-};
-
-// Model nodes as the default manager keeps them, widgets in their own list; counts the frames.
-class Nodes : public VRenderNodeManagerDefault {
-public:
-    VRenderItemManager<VRenderNode> widgets;
-    int frames = 0;
-    void RenderLayer(VRenderContext& context, RenderLayerTypes layer) override
-    {
-        if (layer == RENDER_LAYER_MODEL)
-            ++frames;
-        if (layer == RENDER_LAYER_WIDGETS)
-            for (VRenderNode* node : *widgets.GetRenderList())
-                node->Render(context);
-        VRenderNodeManagerDefault::RenderLayer(context, layer);
-    }
-    int SelectLayer(VSelectContext& context, RenderLayerTypes layer) override
-    {
-        if (layer == RENDER_LAYER_WIDGETS)
-            return doSelect(context, widgets.GetRenderList());
-        return VRenderNodeManagerDefault::SelectLayer(context, layer);
-    }
-};
 
 const VMath::ColourValue BoxColour(0.1f, 0.8f, 0.2f, 1.0f);
 
@@ -193,7 +162,7 @@ public:
 
     VRenderWindow window;
     VSceneManager scene;
-    Nodes nodes;
+    WidgetTest::WidgetNodes nodes;
     VOperatorCamera camera;
     VSelectFilter widgetFilter;
     std::wstring command;
@@ -254,7 +223,7 @@ TEST(WindowSmoke, AFrameDrawsResizesAndPicks)
 
     auto* pane = new VWidgetPane;
     pane->SetSize(VMath::Vector2(10, 10), VMath::Vector2(200, 40));
-    auto* button = new CommandButton;
+    auto* button = new WidgetTest::CommandButton<>;
     button->SetSize(VMath::Vector2(20, 15), VMath::Vector2(30, 30));
     pane->AddWidget(button);
     view.nodes.widgets.AddItem(pane);
