@@ -48,8 +48,8 @@ bool VOperatorCamera::OnMouseMove(unsigned flags, int x, int y)
     }
     m_lastX = x;
     m_lastY = y;
-    if (moved)
-        return true;
+    if (moved || !m_scene)
+        return moved;
     VSelectFilter filter;
     filter.SetFilter(PickFilter);
     VDynamicSelectContext hover(m_window, m_scene, &filter);
@@ -60,7 +60,7 @@ bool VOperatorCamera::OnMouseMove(unsigned flags, int x, int y)
 
 void VOperatorCamera::OnMouseUp(unsigned flags, int x, int y)
 {
-    if (!m_operator || (flags & (MK_LBUTTON | MK_RBUTTON | MK_SHIFT | MK_CONTROL)) != 0)
+    if (!m_operator || !m_scene || (flags & (MK_LBUTTON | MK_RBUTTON | MK_SHIFT | MK_CONTROL)) != 0)
         return;
     VSelectFilter filter;
     filter.SetFilter(PickFilter);
