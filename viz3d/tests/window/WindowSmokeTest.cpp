@@ -128,6 +128,7 @@ public:
         click.Select(true);
         if (!click.GetCommandId().empty())
             command = click.GetCommandId();
+        // A release reports its own button as up, as the mouse messages the operator reads do.
         camera.OnMouseUp(Flags(e) & ~1u, e.GetX(), e.GetY());
     }
     void OnWheel(wxMouseEvent& e)
@@ -282,6 +283,20 @@ TEST(WindowSmoke, AFrameDrawsResizesAndPicks)
     EXPECT_EQ(view.command, L"ZoomAll");
     moveTo(300, 100);
     EXPECT_FALSE(button->IsHovered());
+
+    // One wheel notch as wx reports it zooms in about the centre: the box grows and stays centred.
+    wxMouseEvent wheel(wxEVT_MOUSEWHEEL);
+    wheel.m_wheelRotation = 120;
+    wheel.m_wheelDelta = 120;
+    wheel.m_x = 200;
+    wheel.m_y = 150;
+    const double scale = view.window.GetViewport()->GetScale();
+    canvas->GetEventHandler()->ProcessEvent(wheel);
+    EXPECT_LT(view.window.GetViewport()->GetScale(), scale);
+    shot = view.Screenshot("viz3d-window-zoomed");
+    const wxSize zoomed = BoxExtent(shot, 200, 150);
+    EXPECT_GT(zoomed.x, 40);
+    EXPECT_EQ(zoomed.x, zoomed.y);
 
     view.window.Destroy();
     frame->Destroy();
