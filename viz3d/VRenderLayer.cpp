@@ -40,9 +40,19 @@ double ViewportScale(const VRenderContext& context)
     return context.Viewport() ? context.Viewport()->GetScale() : 1.0;
 }
 
-// The triad of the working plane and the grid: axis lines from -L/2 to L, L = 50 pixels.
-void DrawAxisLines(VRenderContext& context)
+// The triad of the working plane and the grid: the arrows at the viewport's scale, or without the stock
+// shapes axis lines from -L/2 to L, L = 50 pixels.
+void DrawTriad(VAxisWidget& triad, VRenderContext& context)
 {
+    if (triad.IsValid()) {
+        const VMath::Vector3 scale = triad.GetScale();
+        triad.Scale(scale * ViewportScale(context));
+        triad.Render(context);
+        triad.Scale(scale);
+        glDisable(GL_DEPTH_TEST);
+        glEnable(GL_LIGHTING);
+        return;
+    }
     const double l = 50.0 * ViewportScale(context);
     glLineWidth(2.0f);
     glBegin(GL_LINES);
@@ -144,7 +154,7 @@ void VDrawPlaneItem::Render(VRenderContext& context)
     glEnd();
     glLineWidth(1.0f);
     glPopMatrix();
-    DrawAxisLines(context);
+    DrawTriad(m_triad, context);
 }
 
 void VDrawGrid3dItem::Render(VRenderContext& context)
@@ -172,7 +182,7 @@ void VDrawGrid3dItem::Render(VRenderContext& context)
             Line(VMath::Vector3(o.x + c * d.x, o.y, o.z + k * d.z),
                  VMath::Vector3(o.x + c * d.x, o.y + ny * d.y, o.z + k * d.z));
     glEnd();
-    DrawAxisLines(context);
+    DrawTriad(m_triad, context);
 }
 
 void VRenderLayerModel::Render(VRenderContext& context)
@@ -267,18 +277,22 @@ void VRenderLayerForeground::Render(VRenderContext& context)
     up.normalise();
     device.SetViewMatrix(GrphUtil::LookAtMatrix(direction * 100.0, VMath::Vector3::ZERO, up));
 
-    glEnable(GL_DEPTH_TEST);
-    glDisable(GL_LIGHTING);
-    glLineWidth(2.0f);
-    glBegin(GL_LINES);
-    glColor3f(1.0f, 0.0f, 0.0f);
-    Line(VMath::Vector3::ZERO, VMath::Vector3(90, 0, 0));
-    glColor3f(0.0f, 1.0f, 0.0f);
-    Line(VMath::Vector3::ZERO, VMath::Vector3(0, 90, 0));
-    glColor3f(0.0f, 0.0f, 1.0f);
-    Line(VMath::Vector3::ZERO, VMath::Vector3(0, 0, 90));
-    glEnd();
-    glLineWidth(1.0f);
+    if (m_triad.IsValid()) {
+        m_triad.Render(context);
+    } else {
+        glEnable(GL_DEPTH_TEST);
+        glDisable(GL_LIGHTING);
+        glLineWidth(2.0f);
+        glBegin(GL_LINES);
+        glColor3f(1.0f, 0.0f, 0.0f);
+        Line(VMath::Vector3::ZERO, VMath::Vector3(90, 0, 0));
+        glColor3f(0.0f, 1.0f, 0.0f);
+        Line(VMath::Vector3::ZERO, VMath::Vector3(0, 90, 0));
+        glColor3f(0.0f, 0.0f, 1.0f);
+        Line(VMath::Vector3::ZERO, VMath::Vector3(0, 0, 90));
+        glEnd();
+        glLineWidth(1.0f);
+    }
 
     glEnable(GL_DEPTH_TEST);
     glDisable(GL_LIGHTING);

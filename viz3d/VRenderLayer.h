@@ -3,6 +3,7 @@
 #pragma once
 
 #include "viz3d/RenderLayerTypes.h"
+#include "viz3d/VArrowWidget.h"
 #include "viz3d/VRenderNode.h"
 #include "viz3d/VSelectionSet.h"
 #include "vizdb/VDrawGrid3d.h"
@@ -48,8 +49,11 @@ public:
     VDrawPlane& GetPlane() { return m_plane; }
     const VDrawPlane& GetPlane() const { return m_plane; }
 
+    VAxisWidget& GetTriad() { return m_triad; }
+
 private:
     VDrawPlane m_plane;
+    VAxisWidget m_triad;
 };
 
 // The 3D grid's lines and an axis triad, while the grid is shown.
@@ -59,8 +63,11 @@ public:
     VDrawGrid3d& GetGrid() { return m_grid; }
     const VDrawGrid3d& GetGrid() const { return m_grid; }
 
+    VAxisWidget& GetTriad() { return m_triad; }
+
 private:
     VDrawGrid3d m_grid;
+    VAxisWidget m_triad;
 };
 
 class VRenderLayerModel : public VRenderLayer {
@@ -110,10 +117,17 @@ private:
 
 class VRenderLayerForeground : public VRenderLayer {
 public:
-    explicit VRenderLayerForeground(VSceneManager& scene) : VRenderLayer(scene, RENDER_LAYER_FOREGROUND) {}
+    explicit VRenderLayerForeground(VSceneManager& scene) : VRenderLayer(scene, RENDER_LAYER_FOREGROUND)
+    {
+        m_triad.Scale(VMath::Vector3(2.5, 2.5, 2.5));
+    }
     // The axis triad with its labels in a 100 by 100 pixel corner at the lower left, turned as the
     // camera looks.
     void Render(VRenderContext& context) override;
+    VAxisWidget& GetTriad() { return m_triad; }
+
+private:
+    VAxisWidget m_triad;
 };
 
 }  // namespace Ostrel

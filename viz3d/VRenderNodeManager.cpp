@@ -36,7 +36,7 @@ void VRenderNodeManagerDefault::RenderLayer(VRenderContext& context, RenderLayer
 
 int VRenderNodeManagerDefault::SelectLayer(VSelectContext& context, RenderLayerTypes layer)
 {
-    return layer == RENDER_LAYER_MODEL ? doSelect(context, GetRenderList()) : 0;
+    return layer == RENDER_LAYER_MODEL ? m_pickIndex.Select(context, *GetRenderList()) : 0;
 }
 
 }  // namespace Ostrel

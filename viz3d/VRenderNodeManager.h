@@ -6,6 +6,7 @@
 
 #include "core/math/AxisAlignedBox.h"
 #include "viz3d/RenderLayerTypes.h"
+#include "viz3d/VPickIndex.h"
 #include "viz3d/VRenderItemManager.h"
 #include "viz3d/VRenderNode.h"
 
@@ -37,7 +38,7 @@ public:
     // Model layer: the visible model nodes; temporary layer: every temporary node not deleted, hidden
     // ones too.
     void RenderLayer(VRenderContext& context, RenderLayerTypes layer) override;
-    // Model layer only.
+    // Model layer only, through a pick index over the model nodes.
     int SelectLayer(VSelectContext& context, RenderLayerTypes layer) override;
     // The model nodes' box.
     const VMath::AxisAlignedBox& GetBBox() const override { return VRenderItemManager<VRenderNode>::GetBBox(); }
@@ -47,6 +48,7 @@ public:
 
 private:
     VRenderItemManager<VRenderNode> m_temporary;
+    VPickIndex m_pickIndex;
 };
 
 }  // namespace Ostrel

@@ -194,10 +194,13 @@ TEST_F(SceneTest, WithoutNodesTheBackgroundWorkplaneAndTriadDraw)
     EXPECT_LE(Distance(At(200, 0), Bytes(settings.GetBackgroundBottom())), 6);
     EXPECT_LE(Distance(At(200, 128), Bytes(settings.GetBackgroundMiddle())), 6);
     EXPECT_LE(Distance(At(200, 255), Bytes(settings.GetBackgroundTop())), 6);
-    // The triad's x axis runs right from the middle of the 100 pixel corner at (10, 10).
-    const Pixel xAxis = At(90, 60);
-    EXPECT_GT(xAxis[0], 200);
-    EXPECT_LT(xAxis[1], 60);
+    // The triad's x axis runs right from the middle of the 100 pixel corner at (10, 10): a line, or
+    // an arrow where the stock shapes are found.
+    int reddest = 0;
+    for (int y = 57; y <= 63; ++y)
+        for (int x = 70; x < 110; ++x)
+            reddest = std::max(reddest, At(x, y)[0] - std::max(At(x, y)[1], At(x, y)[2]));
+    EXPECT_GT(reddest, 150);
     const std::vector<unsigned char> plain = pixels;
 
     // The working plane's major line at y = 50 (x = 72) for normals +Z, -Z and +Z with a distance.
