@@ -1,0 +1,123 @@
+// The 3D view with its context and state, on the off-screen window: redraws and pane refreshes per
+// update flag, snapping, the selected nodes, and the views that must not initialise.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "designdata/VmDocument3d.h"
+#include "designdata/VmGroupNode.h"
+#include "designdata/VmSelectedStableShape.h"
+#include "designdata/tests/support/DesignTestViews.h"
+#include "mvc/VmContextEvent.h"
+#include "viz3d/VRenderWindow.h"
+#include "viz3d/VSelectedItem.h"
+#include "viz3d/VSelectionSet.h"
+#include "vizdb/VCamera.h"
+
+using namespace Ostrel;
+using DesignTest::RecordingView;
+using VMath::Vector3;
+
+namespace {
+
+class ViewTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        view.OnSize(VMath::Vector2(0, 0), VMath::Vector2(100, 100));
+        ASSERT_TRUE(view.Initialize(VmHandle())) << "no off-screen OpenGL";
+        view.policies.clear();
+        view.uiFlags.clear();
+    }
+    void TearDown() override { view.Destroy(); }
+
+    VmDocument3d doc;
+    RecordingView view{&doc};
+};
+
+class NotADesign : public VmDocument {
+public:
+    bool NewDocument(const std::wstring&) override { return true; }
+    bool SaveDocument() override { return true; }
+    bool OpenDocument() override { return true; }
+};
+
+}  // namespace
+
+TEST_F(ViewTest, UpdateRedrawsAndRefreshesPerFlag)
+{
+    struct Case {
+        unsigned flags;
+        bool draws;
+        bool refreshes;
+    };
+    for (const Case& c : {Case{4, true, false}, Case{33, true, true}, Case{48, false, true}, Case{49, true, true}}) {
+        view.policies.clear();
+        view.uiFlags.clear();
+        view.Context()->Update(c.flags);
+        EXPECT_EQ(view.policies, c.draws ? std::vector<unsigned>{c.flags} : std::vector<unsigned>{}) << c.flags;
+        EXPECT_EQ(view.uiFlags, c.refreshes ? std::vector<unsigned>{c.flags} : std::vector<unsigned>{}) << c.flags;
+    }
+}
+
+TEST_F(ViewTest, InitialisingGivesTheIsoLookAndWiresTheDocument)
+{
+    ASSERT_NE(view.Camera(), nullptr);
+    EXPECT_EQ(view.Camera()->ops.size(), 1u);
+    EXPECT_EQ(&view.GetBBox(), &doc.GetBBox());
+    view.GetViewState()->SetRenderMode(2);
+    EXPECT_EQ(view.GetRenderWindow()->GetRenderMode(), 2u);
+    EXPECT_EQ(view.GetViewState()->GetSelectFilter(), 32u);
+    view.GetViewState()->SetShowGrid(true);
+    EXPECT_TRUE(view.GetViewState()->IsShowGrid());
+}
+
+TEST_F(ViewTest, SnapWithFlagsZeroAndEdgeOn)
+{
+    const Vector3 old(7, 8, 9);
+    VmContextEvent event(50, 50, 0);
+    event.SetWorldPoint(old);
+    view.Context()->Snap(event, 0);
+    EXPECT_EQ(event.GetWorldPoint(), old);
+
+    view.Context()->Snap(event, 0x2);
+    ASSERT_TRUE(event.HasWorldPoint());
+    EXPECT_NEAR(event.GetWorldPoint().z, 0.0, 1e-6) << "on the working plane z = 0";
+
+    // A working plane seen edge-on: the ray runs within it.
+    const VMath::Ray ray = view.GetRenderWindow()->ScreenToWorld(50, 50);
+    VDrawPlane edgeOn = view.Context()->GetWorkplane();
+    edgeOn.SetPlane(VMath::Plane(ray.getDirection().perpendicular(), ray.getOrigin()));
+    view.Context()->SetWorkplane(edgeOn);
+    event.SetWorldPoint(old);
+    view.Context()->Snap(event, 0x2);
+    EXPECT_EQ(event.GetWorldPoint(), old);
+    EXPECT_TRUE(std::isfinite(event.GetWorldPoint().x));
+}
+
+TEST_F(ViewTest, SelectedNodesCountAGroupOnceAndNoSubShapes)
+{
+    std::list<VmEntityNode*> nodes;
+    EXPECT_EQ(view.Context()->getSelectedNode(nodes), 0);
+    auto* group = new VmGroupNode;
+    group->AddNode(new VmEntityNode(nullptr));
+    group->AddNode(new VmEntityNode(nullptr));
+    doc.AddEntityNode(group);
+    view.Context()->getSelectionSet()->AddItem(new VSelectedInstance(group, 1.0));
+    view.Context()->getSelectionSet()->AddItem(new VmSelectedStableShape(group, nullptr, 2.0, nullptr));
+    EXPECT_EQ(view.Context()->getSelectedNode(nodes), 1);
+    EXPECT_EQ(nodes.front(), group);
+    view.Context()->clearSelection();
+}
+
+TEST(ViewInitTest, NonDesignDocumentAndUninitialisedViewsDoNothing)
+{
+    NotADesign other;
+    RecordingView view(&other);
+    EXPECT_FALSE(view.Initialize(VmHandle()));
+    view.Draw(1);
+    VmContextEvent event(10, 10, 0);
+    ASSERT_NE(view.Context(), nullptr);
+    view.Context()->Snap(event, 0x2);
+    EXPECT_FALSE(event.HasWorldPoint());
+}
