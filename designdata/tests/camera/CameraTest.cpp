@@ -1,0 +1,99 @@
+// The 3D camera controller and the pick editor on the off-screen window: an in-view button click
+// names its command, the wheel zooms, fit all frames the document, and the redraw policies.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "designdata/VmCameraControler3d.h"
+#include "designdata/VmDocument3d.h"
+#include "designdata/VmPickEditor.h"
+#include "designdata/tests/support/DesignTestViews.h"
+#include "mvc/VmContextEvent.h"
+#include "mvc/VmInputCodes.h"
+#include "viz3d/VRenderWindow.h"
+#include "vizdb/VCamera.h"
+
+using namespace Ostrel;
+using DesignTest::RecordingView;
+using VMath::Vector3;
+
+namespace {
+
+class ToolbarDocument : public VmDocument3d {
+public:
+    using VmDocument3d::LoadToolbars;
+};
+
+class CameraTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        view.OnSize(VMath::Vector2(0, 0), VMath::Vector2(256, 256));
+        ASSERT_TRUE(view.Initialize(VmHandle())) << "no off-screen OpenGL";
+        camera = std::make_unique<VmCameraControler3d>(&view);
+        view.policies.clear();
+    }
+    void TearDown() override
+    {
+        camera.reset();
+        view.Destroy();
+    }
+
+    ToolbarDocument doc;
+    RecordingView view{&doc};
+    std::unique_ptr<VmCameraControler3d> camera;
+};
+
+}  // namespace
+
+TEST_F(CameraTest, ButtonClickNamesItsCommandEmptySpaceDoesNot)
+{
+    doc.LoadToolbars();
+    view.Draw(1);
+    VmContextEvent empty(200, 200, 0);
+    EXPECT_EQ(camera->onLButtonDown(empty), VmResultHandled);
+    EXPECT_TRUE(empty.GetCommandName().empty());
+
+    bool found = false;
+    for (double y : {15.0, 241.0}) {
+        // A click takes over what the hover before it found.
+        VmContextEvent click(35, y, 0);
+        camera->onMouseMove(click);
+        if (camera->onLButtonDown(click) == VmResultUsedUp) {
+            EXPECT_EQ(click.GetCommandName(), L"Pick");
+            found = true;
+        }
+    }
+    EXPECT_TRUE(found);
+}
+
+TEST_F(CameraTest, WheelFitAllAndTheirPolicies)
+{
+    VmContextEvent wheel(128, 128, 0);
+    wheel.SetWheelDelta(120);
+    const VMath::Ray before = view.GetRenderWindow()->ScreenToWorld(0, 0);
+    EXPECT_EQ(camera->onMouseWheel(wheel), VmResultUsedUp);
+    const VMath::Ray after = view.GetRenderWindow()->ScreenToWorld(0, 0);
+    EXPECT_TRUE(before.getOrigin() != after.getOrigin() || before.getDirection() != after.getDirection())
+        << "the corner shows another point";
+    camera->fitAll();
+    EXPECT_EQ(view.policies, (std::vector<unsigned>{2, 1}));
+    const Vector3 eye = view.GetRenderWindow()->GetCamera()->GetPosition();
+    EXPECT_TRUE(std::isfinite(eye.x) && std::isfinite(eye.y) && std::isfinite(eye.z));
+
+    doc.SetBBox(VMath::AxisAlignedBox());
+    camera->fitAll();
+    camera->updateRotationCenter();
+    EXPECT_EQ(camera->GetRotationCenter(), Vector3::ZERO) << "a null box turns about the origin";
+    EXPECT_EQ(view.GetRenderWindow()->GetCamera()->GetPosition(), eye) << "a null box moves nothing";
+}
+
+TEST_F(CameraTest, PickEditorRunsFromItsCommand)
+{
+    VmPickCommand command;
+    EXPECT_TRUE(command.isReturnEditor());
+    std::unique_ptr<VmEditor> editor(command.loadEditor());
+    EXPECT_EQ(editor->getDynamicClassId(), VmPickEditor::getClassId());
+    VmContextEvent held(10, 10, VmMouseFlags::LeftButton);
+    EXPECT_EQ(editor->onMouseMove(held), VmResultHandled);
+}
