@@ -7,6 +7,12 @@
 #include "designdata/VmCameraControler3d.h"
 #include "designdata/VmDocument3d.h"
 #include "designdata/VmPickEditor.h"
+#include "designdata/VmEntityNode.h"
+#include "mvc/VmEditorMgr.h"
+#include "viz3d/VSelectedItem.h"
+#include "viz3d/VSelectionSet.h"
+
+#include <algorithm>
 #include "designdata/tests/support/DesignTestViews.h"
 #include "mvc/VmContextEvent.h"
 #include "mvc/VmInputCodes.h"
@@ -96,4 +102,74 @@ TEST_F(CameraTest, PickEditorRunsFromItsCommand)
     EXPECT_EQ(editor->getDynamicClassId(), VmPickEditor::getClassId());
     VmContextEvent held(10, 10, VmMouseFlags::LeftButton);
     EXPECT_EQ(editor->onMouseMove(held), VmResultHandled);
+}
+
+namespace {
+
+// A node whose box sits around the working-plane point under a pixel.
+class BoxUnder : public VmEntityNode {
+public:
+    BoxUnder(VRenderWindow& window, int x, int y) : VmEntityNode(nullptr)
+    {
+        const VMath::Ray ray = window.ScreenToWorld(x, y);
+        const Vector3 p = ray.getPoint(-ray.getOrigin().z / ray.getDirection().z);
+        SetBBox(VMath::AxisAlignedBox(p - Vector3(2, 2, 2), p + Vector3(2, 2, 2)));
+    }
+};
+
+class PickEditorTest : public CameraTest {
+protected:
+    void SetUp() override
+    {
+        CameraTest::SetUp();
+        for (int x : {64, 192}) {
+            auto* node = new BoxUnder(*view.GetRenderWindow(), x, 128);
+            doc.AddEntityNode(node);
+            nodes.push_back(node);
+        }
+        editor.reset(VmPickCommand().loadEditor());
+        view.GetEditorMgr()->startEditor(editor.release());
+    }
+    void Move(int x, unsigned flags = 0)
+    {
+        VmContextEvent event(x, 128, flags);
+        view.GetEditorMgr()->onMouseMove(event);
+    }
+    void Click(int x, unsigned flags = 0)
+    {
+        Move(x, flags & ~VmMouseFlags::LeftButton);
+        VmContextEvent event(x, 128, flags | VmMouseFlags::LeftButton);
+        view.GetEditorMgr()->onLButtonDown(event);
+    }
+    int Selected() const { return view.Context()->getSelectionSet()->Count(); }
+    VInstanceItem* Hovered() const
+    {
+        VSelectionSet* hover = view.Context()->getPreSelectionSet();
+        if (hover->Count() != 1)
+            return nullptr;
+        auto* item = dynamic_cast<VSelectedInstance*>(*hover->begin());
+        return item ? item->GetInstance() : nullptr;
+    }
+
+    std::vector<VmEntityNode*> nodes;
+    std::unique_ptr<VmEditor> editor;
+};
+
+}  // namespace
+
+TEST_F(PickEditorTest, CtrlAddsAPlainClickReplacesAHeldButtonKeepsTheHover)
+{
+    Move(64);
+    EXPECT_EQ(Hovered(), nodes[0]);
+    Move(192, VmMouseFlags::LeftButton);
+    EXPECT_EQ(Hovered(), nodes[0]) << "a held button keeps the hover";
+
+    Click(64);
+    EXPECT_EQ(Selected(), 1);
+    Click(192, VmMouseFlags::Control);
+    EXPECT_EQ(Selected(), 2);
+    Click(192);
+    EXPECT_EQ(Selected(), 1);
+    EXPECT_NE(std::find(view.policies.begin(), view.policies.end(), 20u), view.policies.end());
+    view.Context()->clearSelection();
 }
