@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "designdata/VmView3d.h"
+#include "designdata/VmHoverSnapshot.h"
 #include "mvc/VmContextEvent.h"
 #include "viz3d/VRenderWindow.h"
 #include "viz3d/VSelectContext.h"
@@ -74,10 +75,10 @@ VmResult VmCameraControler3d::onMouseMove(VmContextEvent& event)
     VSelectFilter filter;
     filter.SetFilter(WidgetFilter);
     VDynamicSelectContext context(m_view->GetRenderWindow(), m_view->GetSceneManager(), &filter);
-    const int before = context.GetDynamicSelectedCount();
+    const auto before = HoverSnapshot(context.GetDynamicSelectionSet());
     context.HitTest(event.GetPixelX(), event.GetPixelY());
     context.Select(true);
-    if (before != 0 || context.GetDynamicSelectedCount() != 0)
+    if (HoverSnapshot(context.GetDynamicSelectionSet()) != before)
         Draw(8);
     return VmResultHandled;
 }

@@ -2,6 +2,7 @@
 
 #include "designdata/VmView3d.h"
 #include "designdata/VmViewContext3d.h"
+#include "designdata/VmHoverSnapshot.h"
 #include "mvc/VmContextEvent.h"
 #include "mvc/VmInputCodes.h"
 #include "mvc/VmViewState.h"
@@ -34,10 +35,10 @@ VmResult VmPickEditor::onMouseMove(VmContextEvent& event)
         VSelectFilter filter;
         filter.SetFilter(FilterOf(getViewContext()));
         VDynamicSelectContext context(view->GetRenderWindow(), view->GetSceneManager(), &filter);
-        const int before = context.GetDynamicSelectedCount();
+        const auto before = HoverSnapshot(context.GetDynamicSelectionSet());
         context.HitTest(event.GetPixelX(), event.GetPixelY());
         context.Select(true);
-        if (before != 0 || context.GetDynamicSelectedCount() != 0)
+        if (HoverSnapshot(context.GetDynamicSelectionSet()) != before)
             getViewContext()->Update(4);
     }
     m_lastPoint = event.GetWorldPoint();

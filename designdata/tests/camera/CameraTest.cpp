@@ -161,6 +161,13 @@ TEST_F(PickEditorTest, CtrlAddsAPlainClickReplacesAHeldButtonKeepsTheHover)
 {
     Move(64);
     EXPECT_EQ(Hovered(), nodes[0]);
+    view.policies.clear();
+    Move(65);
+    Move(64);
+    EXPECT_TRUE(view.policies.empty()) << "no redraw while the hover is unchanged";
+    Move(192);
+    EXPECT_EQ(view.policies, std::vector<unsigned>{4});
+    Move(64);
     Move(192, VmMouseFlags::LeftButton);
     EXPECT_EQ(Hovered(), nodes[0]) << "a held button keeps the hover";
 
