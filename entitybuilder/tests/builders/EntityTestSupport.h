@@ -14,6 +14,7 @@
 #include "geom/VTopoShape.h"
 #include "geomex/VBuildManager.h"
 #include "vizbridge/VStableShape.h"
+#include "geom/tests/support/KernelMeasures.h"
 
 #include <BRepGProp.hxx>
 #include <BRepPrimAPI_MakeBox.hxx>
@@ -58,33 +59,10 @@ inline TopoDS_Shape Compound(const VStableShape& shape)
     return compound;
 }
 
-inline int Count(const TopoDS_Shape& shape, TopAbs_ShapeEnum kind)
-{
-    TopTools_IndexedMapOfShape map;
-    TopExp::MapShapes(shape, kind, map);
-    return map.Extent();
-}
-
-inline double Volume(const TopoDS_Shape& shape)
-{
-    GProp_GProps props;
-    BRepGProp::VolumeProperties(shape, props);
-    return props.Mass();
-}
-
-inline double Area(const TopoDS_Shape& shape)
-{
-    GProp_GProps props;
-    BRepGProp::SurfaceProperties(shape, props);
-    return props.Mass();
-}
-
-inline double Length(const TopoDS_Shape& shape)
-{
-    GProp_GProps props;
-    BRepGProp::LinearProperties(shape, props);
-    return props.Mass();
-}
+using KernelMeasures::Area;
+using KernelMeasures::Count;
+using KernelMeasures::Length;
+using KernelMeasures::Volume;
 
 inline Vector3 Point(const VBuildSource& step, const std::wstring& id)
 {

@@ -12,6 +12,7 @@
 #include "geombuilder/tests/support/BuilderKeys.h"
 #include "geomex/VBuildManager.h"
 #include "geomex/VBuildResult.h"
+#include "geom/tests/support/KernelMeasures.h"
 
 #include <BRepBndLib.hxx>
 #include <BRepBuilderAPI_MakeVertex.hxx>
@@ -65,33 +66,10 @@ inline std::vector<TopoDS_Shape> Shapes(const VBuildSource* step)
     return shapes;
 }
 
-inline int Count(const TopoDS_Shape& shape, TopAbs_ShapeEnum kind)
-{
-    TopTools_IndexedMapOfShape map;
-    TopExp::MapShapes(shape, kind, map);
-    return map.Extent();
-}
-
-inline double Volume(const TopoDS_Shape& shape)
-{
-    GProp_GProps props;
-    BRepGProp::VolumeProperties(shape, props);
-    return props.Mass();
-}
-
-inline double Area(const TopoDS_Shape& shape)
-{
-    GProp_GProps props;
-    BRepGProp::SurfaceProperties(shape, props);
-    return props.Mass();
-}
-
-inline double Length(const TopoDS_Shape& shape)
-{
-    GProp_GProps props;
-    BRepGProp::LinearProperties(shape, props);
-    return props.Mass();
-}
+using KernelMeasures::Area;
+using KernelMeasures::Count;
+using KernelMeasures::Length;
+using KernelMeasures::Volume;
 
 // A wire whose first and last vertex coincide.
 inline bool IsClosedWire(const TopoDS_Shape& shape)
