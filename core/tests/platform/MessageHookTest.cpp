@@ -1,4 +1,5 @@
 #include "core/platform/VmDiagnosticLog.h"
+#include "core/platform/VmFileDialogHook.h"
 #include "core/platform/VmMessageHook.h"
 
 #include <gtest/gtest.h>
@@ -39,4 +40,33 @@ TEST(MessageHook, DiagnosticHookMayReportFromInsideItself)
     EXPECT_EQ(err, "nested\n");
     EXPECT_EQ(lines, std::vector<std::wstring>{L"first"});
     VmSetDiagnosticHook(VmDiagnosticHook());
+}
+
+TEST(FileDialogHook, CancelsWithoutHookAndPassesTheRequestToOne)
+{
+    VmFileDialogRequest request;
+    request.open = false;
+    request.defaultExtension = L"brep";
+    request.initialName = L"*.brep";
+    request.filter = L"Brep File(*.brep)|*.brep||";
+    std::wstring path = L"unchanged";
+    EXPECT_FALSE(VmFileDialog(request, path));
+    EXPECT_EQ(path, L"unchanged");
+
+    std::vector<std::wstring> asked;
+    VmSetFileDialogHook([&](const VmFileDialogRequest& r, std::wstring& chosen) {
+        asked.push_back((r.open ? L"open|" : L"save|") + r.defaultExtension + L"|" + r.initialName + L"|" + r.filter);
+        chosen = L"/tmp/part.brep";
+        return true;
+    });
+    EXPECT_TRUE(VmFileDialog(request, path));
+    EXPECT_EQ(path, L"/tmp/part.brep");
+    EXPECT_EQ(asked, std::vector<std::wstring>{L"save|brep|*.brep|Brep File(*.brep)|*.brep||"});
+
+    // A hook answering true with no path is a cancel, not an empty file name.
+    VmSetFileDialogHook([](const VmFileDialogRequest&, std::wstring&) { return true; });
+    path = L"unchanged";
+    EXPECT_FALSE(VmFileDialog(request, path));
+    EXPECT_EQ(path, L"unchanged");
+    EXPECT_TRUE(VmSetFileDialogHook(VmFileDialogHook()));
 }
