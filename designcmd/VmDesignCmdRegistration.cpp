@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "designcmd/VmLaunchDebugModeCommand.h"
+#include "designcmd/VmSolidCommands.h"
 #include "mvc/VmCommandIds.h"
 #include "mvc/VmCommandManager.h"
 
@@ -34,6 +35,10 @@ struct Registrar {
     }
 };
 
+const Registrar<VmBoxCommand> g_box(VmCommandIds::Box, {33984});
+const Registrar<VmConeCommand> g_cone(VmCommandIds::Cone, {33983});
+const Registrar<VmCylinderCommand> g_cylinder(VmCommandIds::Cylinder, {33980});
+const Registrar<VmSketchSphereCommand> g_sphere(VmCommandIds::Sphere, {33981});
 // The shell maps the debug-mode id itself.
 const Registrar<VmLaunchDebugModeCommand> g_debugMode(VmCommandIds::DebugMode, {}, Table::System);
 
