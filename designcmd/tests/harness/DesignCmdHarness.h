@@ -110,6 +110,19 @@ struct PreviewReport {
     Figures ShapeFigures() const;
 };
 
+// What the view shows: RGBA bytes, rows from the top as the mouse counts them.
+struct Picture {
+    int width = 0;
+    int height = 0;
+    std::vector<unsigned char> rgba;
+    bool operator==(const Picture& other) const
+    {
+        return width == other.width && height == other.height && rgba == other.rgba;
+    }
+    // The number of pixels that differ from the other picture's.
+    int Differences(const Picture& other) const;
+};
+
 // The enable state a command's menu item would show for the given context (null: no view).
 bool IsEnabledIn(int32_t id, Ostrel::VmViewContext* context);
 
@@ -183,6 +196,10 @@ public:
     std::vector<EntityReport> Entities();
     int EntityCount();
     PreviewReport Preview();
+
+    // Draws the view as a full frame (not recorded among the view's policies) and reads it back; with a
+    // name, also writes <build>/screenshots/<name>.png for a person to look at.
+    Picture Snapshot(const std::string& name = std::string());
 
     // --- Messages shown, oldest first; TakeMessages empties the list.
     const std::vector<std::wstring>& Messages() const { return m_messages; }
