@@ -273,3 +273,34 @@ TEST(SolidEditors, TheFinishedBoxLooksLikeABoxMadeDirectly)
     EXPECT_EQ(finished.Differences(expected), 0) << "nothing of the preview is left on screen";
     EXPECT_GT(preview.Differences(expected), 0);
 }
+
+// A view that sees the working plane edge-on gives events no point on it: such clicks and moves place
+// nothing (not the origin), and the clicks after them count from where the editor stood.
+TEST(SolidEditors, EventsWithoutAPointOnThePlanePlaceNothing)
+{
+    Session session;
+    ASSERT_TRUE(session.Ready());
+    ASSERT_TRUE(session.Run(VmCommandIds::Cylinder));
+    session.Move({3, 4, 0});
+
+    // The plane turned to XZ while the view still looks down z.
+    VDrawPlane plane = session.Workplane();
+    plane.SetYAxis(Z);
+    plane.SetPlane(VMath::Plane(-Y, Vector3(0, 0, 0)));
+    session.Context().SetWorkplane(plane);
+    const VMath::Vector2 pixel = session.ScreenPoint({60, 60, 0});
+    session.MoveAt(pixel.x, pixel.y);
+    session.DownAt(pixel.x, pixel.y);
+    session.UpAt(pixel.x, pixel.y);
+    EXPECT_TRUE(session.EditorRunning());
+    ASSERT_EQ(session.Preview().markers.size(), 1u) << "the preview stays as it was";
+    ExpectNear(session.Preview().markers[0], {3, 4, 0});
+
+    session.AimAtWorkplane();
+    MoveAndClick(session, {{3, 0, 5}, {5, 0, 5}, {5, 0, 9}});
+    const auto entities = session.Entities();
+    ASSERT_EQ(entities.size(), 1u);
+    EXPECT_NEAR(entities[0].Number(L"Cylinder_Radius"), 2.0, 1e-9);
+    EXPECT_NEAR(entities[0].Number(L"Cylinder_Height"), 4.0, 1e-9);
+    ExpectNear(entities[0].figures.lowest, {1, -4, 3}, 1e-6);
+}
