@@ -23,9 +23,9 @@ struct Registrar {
         try {
             VmCommandManager& manager = TSingleton<VmCommandManager>::Instance();
             auto command = std::make_unique<Command>();
-            const bool taken = table == Table::System ? manager.registerSysCommand(name, command.get())
+            const bool accepted = table == Table::System ? manager.registerSysCommand(name, command.get())
                                                       : manager.registerCommand(name, command.get());
-            if (taken)
+            if (accepted)
                 command.release();
             for (const int32_t id : ids)
                 manager.mapCommand(id, name);
