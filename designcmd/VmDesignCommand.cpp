@@ -1,0 +1,61 @@
+#include "designcmd/VmDesignCommand.h"
+
+#include <memory>
+#include <set>
+
+#include "core/platform/VmMessageHook.h"
+#include "data/VrEntity.h"
+#include "designdata/VmViewContext3d.h"
+#include "vizbridge/VStableShape.h"
+#include "viz3d/VSelectionSet.h"
+
+namespace Ostrel {
+
+VmViewContext3d* ToViewContext3d(VmViewContext* context)
+{
+    return dynamic_cast<VmViewContext3d*>(context);
+}
+
+int SelectedCount(const VmViewContext3d& context)
+{
+    const VSelectionSet* set = context.getSelectionSet();
+    if (!set)
+        return 0;
+    std::set<long> ids;
+    return set->GetSelected(ids);
+}
+
+bool VmDesignViewCommand::isEnabled()
+{
+    return VmViewCommand::isEnabled() && getViewContext3d() != nullptr;
+}
+
+bool VmSelectionCommand::isEnabled()
+{
+    if (!VmDesignViewCommand::isEnabled())
+        return false;
+    const int count = SelectedCount(*getViewContext3d());
+    return count >= m_minimum && (m_maximum <= 0 || count <= m_maximum);
+}
+
+VmResult AddNewEntity(VmViewContext3d& context, VrEntity* made, const std::wstring& what)
+{
+    std::unique_ptr<VrEntity> entity(made);
+    if (!entity)
+        return VmResultNotHandled;
+    const bool built = entity->Regenerate();
+    const std::shared_ptr<VStableShape> shape = entity->GetShape();
+    if (!built || !shape || shape->GetTopoShape().empty()) {
+        VmMessageBox(what + L" was not created: its geometry cannot be built from these points.");
+        return VmResultHandled;
+    }
+    if (!context.AddEntity(entity.get())) {
+        VmMessageBox(what + L" was not created: the design did not accept it.");
+        return VmResultHandled;
+    }
+    entity.release();
+    context.Update(33);
+    return VmResultHandled;
+}
+
+}  // namespace Ostrel
