@@ -476,7 +476,16 @@ std::vector<Vector3> VmPolygonEditor::distinctVertices() const
 
 bool VmPolygonEditor::enoughVertices() const
 {
-    return distinctVertices().size() >= (m_kind == 2 ? 2u : 3u);
+    const std::vector<Vector3> vertices = distinctVertices();
+    if (m_kind == 2)
+        return vertices.size() >= 2;
+    // A polygon needs an area: vertices all on one line would give a face of none, or an outline that
+    // folds back on itself.
+    for (size_t i = 2; i < vertices.size(); ++i) {
+        if (!collinear(vertices[0], vertices[1], vertices[i]))
+            return true;
+    }
+    return false;
 }
 
 VmResult VmPolygonEditor::onLButtonDown(VmContextEvent& event)
@@ -530,7 +539,8 @@ VmResult VmPolygonEditor::onRButtonDown(VmContextEvent& event)
 {
     if (m_clicks > 0 && m_vertices.size() >= 2 && event.HasWorldPoint())
         m_vertices.back() = event.GetWorldPoint();
-    // Too few vertices for the kind (a right click straight after the first left click gives one): go on.
+    // Too few vertices for the kind (a right click straight after the first left click gives one), or a
+    // polygon without an area: go on.
     return enoughVertices() ? VmResultFinished : VmResultHandled;
 }
 
