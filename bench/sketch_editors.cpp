@@ -20,6 +20,7 @@
 #include "mvc/VmEditorMgr.h"
 #include "viz3d/VRenderDeviceGL.h"
 #include "viz3d/platform/VGLTarget.h"
+#include "vizbridge/VStableShape.h"
 
 using namespace Ostrel;
 using VMath::Vector3;
@@ -66,6 +67,16 @@ struct Session {
         }
         view.policies.clear();
     }
+    // The shapes of the preview's topology nodes.
+    size_t previewShapes()
+    {
+        size_t count = 0;
+        for (VRenderNode* item : *document.GetTempItemManagers().GetRenderList()) {
+            if (auto* node = dynamic_cast<VmTopoNode*>(item))
+                count += node->GetStableShape()->GetTopoShape().size();
+        }
+        return count;
+    }
     // The world point a left click at the pixel gets.
     Vector3 worldPoint(double x, double y)
     {
@@ -107,6 +118,8 @@ void BM_SplineEditorMove200(benchmark::State& state)
         session.move(kSize - 30.0, 60.0 + (++step % 2) * 4.0);
         session.finishFrame();
     }
+    if (session.previewShapes() != 1)
+        state.SkipWithError("the preview holds no spline");
     session.editors().abortEditor();
 }
 
@@ -129,6 +142,8 @@ void BM_SplinePreviewDirect200(benchmark::State& state)
         session.context()->Update(4);
         session.finishFrame();
     }
+    if (session.previewShapes() != 1)
+        state.SkipWithError("the preview holds no spline");
 }
 
 void BM_FilledRectangleLastClick(benchmark::State& state)
