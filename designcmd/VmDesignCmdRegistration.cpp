@@ -8,6 +8,7 @@
 #include "designcmd/VmLaunchDebugModeCommand.h"
 #include "designcmd/VmSketchCommands.h"
 #include "designcmd/VmSplineFromFileCommand.h"
+#include "designcmd/VmSolidCommands.h"
 #include "mvc/VmCommandIds.h"
 #include "mvc/VmCommandManager.h"
 
@@ -53,6 +54,10 @@ const Registrar<VmSketchPolygonCommandT<2>> g_spline(VmCommandIds::Spline, {3281
 const Registrar<VmSketchSplineFromFileCommand> g_splineFromFile(VmCommandIds::SplineFromFile, {33986});
 const Registrar<VmSketchRectangleCommand> g_rectangle(VmCommandIds::Rectangle, {32835});
 const Registrar<VmSketchRectangleFilledCommand> g_rectangleFilled(VmCommandIds::RectangleFilled, {32823});
+const Registrar<VmBoxCommand> g_box(VmCommandIds::Box, {33984});
+const Registrar<VmConeCommand> g_cone(VmCommandIds::Cone, {33983});
+const Registrar<VmCylinderCommand> g_cylinder(VmCommandIds::Cylinder, {33980});
+const Registrar<VmSketchSphereCommand> g_sphere(VmCommandIds::Sphere, {33981});
 // The shell maps the debug-mode id itself.
 const Registrar<VmLaunchDebugModeCommand> g_debugMode(VmCommandIds::DebugMode, {}, Table::System);
 

@@ -347,9 +347,9 @@ TEST_F(SketchTest, PreviewsFollowTheMouse)
         int spheres;
         double length;  // of the edges that are no sphere's
     };
-    // A sphere's seam is half its circumference, counted once a side. The kernel's length of the
-    // 20 by 10 ellipse (its true perimeter is 96.8845).
-    const double seam = 2 * kPi;
+    // A sphere's one edge is its seam, half its circumference. The kernel's length of the 20 by 10
+    // ellipse (its true perimeter is 96.8845).
+    const double seam = kPi;
     const double ellipse = 97.0117;
     const Preview cases[] = {
         {"line, before the first click", L"Line", {Move(5, 5)}, 1, {}, 0, 0},
