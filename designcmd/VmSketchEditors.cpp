@@ -1,19 +1,18 @@
-// The sketch editors. Every move rebuilds the whole preview (markers, dimensions and one node of the
-// shapes); every finish clears it before the entity is made, so nothing of it stays over the new entity.
+// The sketch editors. Every move replaces the whole preview (markers, dimensions and one node of the
+// shapes); every finish clears it before the entity is added, so nothing of it stays over the new entity.
 #include "designcmd/VmSketchEditors.h"
 
 #include <cmath>
 #include <list>
+#include <utility>
 
 #include "data/VrEntity.h"
 #include "data/VrEntityFactory.h"
 #include "designcmd/VmDesignCommand.h"
-#include "designdata/VmDocument3d.h"
-#include "designdata/VmTopoNode.h"
 #include "designdata/VmViewContext3d.h"
 #include "geom/VBrepTools.h"
+#include "viz3d/VRenderNode.h"
 #include "mvc/VmContextEvent.h"
-#include "viz3d/VTextItem.h"
 
 namespace Ostrel {
 
@@ -22,11 +21,9 @@ namespace {
 using VMath::Vector3;
 
 // Points closer than the kernel's point tolerance are one point to it.
-constexpr double kSamePoint = 1e-7;
-
 bool coincide(const Vector3& a, const Vector3& b)
 {
-    return (a - b).length() <= kSamePoint;
+    return (a - b).length() <= VmMinimumExtent;
 }
 
 // True when c lies on the line through a and b (or a and b coincide): no circle passes through the three.
@@ -34,57 +31,33 @@ bool collinear(const Vector3& a, const Vector3& b, const Vector3& c)
 {
     const Vector3 ab = b - a;
     const double length = ab.length();
-    return length <= kSamePoint || ab.crossProduct(c - a).length() / length <= kSamePoint;
+    return length <= VmMinimumExtent || ab.crossProduct(c - a).length() / length <= VmMinimumExtent;
 }
 
-// One move's preview: the old one goes at construction, the new one is shown and drawn at destruction.
-class Preview {
-public:
-    explicit Preview(VmViewContext3d* context) : m_context(context) { m_context->clearPreview(); }
-    Preview(const Preview&) = delete;
-    Preview& operator=(const Preview&) = delete;
-    ~Preview()
-    {
-        if (!m_shapes.empty())
-            m_context->preview(new VmTopoNode(m_shapes));
-        m_context->Update(4);
-    }
+// What one move previews: the shapes of its topology node, and the markers and dimensions beside it.
+struct Preview {
+    std::list<VTopoShape*> shapes;
+    std::list<VRenderNode*> items;
 
-    // A shape the kernel refused (null) is left out.
-    void shape(VTopoShape* shape)
-    {
-        if (shape)
-            m_shapes.push_back(shape);
-    }
-    void sphere(const Vector3& centre) { shape(VBrepTools::MakeSphere(centre, 1.0)); }
-    void line(const Vector3& start, const Vector3& end) { shape(VBrepTools::MakeLine(start, end)); }
-    void marker(const Vector3& point) { m_context->preview(VmEditor3d::createPointMarker(point)); }
+    void sphere(const Vector3& centre) { shapes.push_back(VBrepTools::MakeSphere(centre, 1.0)); }
+    void line(const Vector3& start, const Vector3& end) { shapes.push_back(VBrepTools::MakeLine(start, end)); }
+    void marker(const Vector3& point) { items.push_back(VmEditor3d::createPointMarker(point)); }
     void dimension(const Vector3& start, const Vector3& end, const Vector3& normal)
     {
-        auto* node = new VLengthDimensionNode;
-        node->SetStart(start);
-        node->SetEnd(end);
-        node->SetNormal(normal);
-        node->Update();
-        m_context->preview(node);
+        items.push_back(VmEditor3d::createLengthDimension(start, end, normal));
     }
-    // A circle preview that shows only from radius 1 on, with its dimension.
+    // A circle that shows only from radius 1 on, with its dimension.
     void radius(const Vector3& centre, const Vector3& rim, const Vector3& normal, bool dimensionFromRim = false)
     {
         const double r = (rim - centre).length();
         if (r > 1.0) {
             dimensionFromRim ? dimension(rim, centre, normal) : dimension(centre, rim, normal);
-            shape(VBrepTools::MakeCircle(centre, r, normal));
+            shapes.push_back(VBrepTools::MakeCircle(centre, r, normal));
         }
     }
-
-private:
-    VmViewContext3d* m_context;
-    std::list<VTopoShape*> m_shapes;
 };
 
-// Every finish: the preview goes, then the entity is added with the shared checks. A finish that adds
-// nothing redraws, so the cleared preview leaves the screen too.
+// Every finish: the preview goes, then the entity is added with the shared checks.
 VmResult finish(VmViewContext3d* context, VrEntity* entity, const wchar_t* what)
 {
     if (!context) {
@@ -92,12 +65,7 @@ VmResult finish(VmViewContext3d* context, VrEntity* entity, const wchar_t* what)
         return VmResultNotHandled;
     }
     context->clearPreview();
-    VmDocument3d* document = context->getDocument3d();
-    const int before = document ? document->GetNodeCount() : 0;
-    const VmResult result = AddNewEntity(*context, entity, what);
-    if (!document || document->GetNodeCount() == before)
-        context->Update(4);
-    return result;
+    return AddNewEntity(*context, entity, what);
 }
 
 }  // namespace
@@ -127,20 +95,20 @@ VmResult VmLineEditor::onLButtonDown(VmContextEvent& event)
 
 VmResult VmLineEditor::onMouseMove(VmContextEvent& event)
 {
-    VmViewContext3d* context = getViewContext3d();
-    if (!context || !event.HasWorldPoint())
+    if (!event.HasWorldPoint())
         return VmResultHandled;
-    Preview preview(context);
+    Preview preview;
     if (m_clicks == 0) {
         m_start = event.GetWorldPoint();
         preview.marker(m_start);
-        return VmResultHandled;
+    } else {
+        m_end = event.GetWorldPoint();
+        preview.line(m_start, m_end);
+        preview.dimension(m_start, m_end, getWorkplaneNormal());
+        preview.marker(m_start);
+        preview.marker(m_end);
     }
-    m_end = event.GetWorldPoint();
-    preview.line(m_start, m_end);
-    preview.dimension(m_start, m_end, getWorkplaneNormal());
-    preview.marker(m_start);
-    preview.marker(m_end);
+    showPreview(std::move(preview.shapes), std::move(preview.items));
     return VmResultHandled;
 }
 
@@ -165,7 +133,7 @@ VmResult VmRectangleEditor::onLButtonDown(VmContextEvent& event)
     // so both spans must be there (on a plane of constant x there is never a width).
     const double width = std::abs(point.x - m_first.x);
     const double height = std::hypot(point.y - m_first.y, point.z - m_first.z);
-    if (width <= kSamePoint || height <= kSamePoint)
+    if (width <= VmMinimumExtent || height <= VmMinimumExtent)
         return VmResultHandled;
     m_second = point;
     return VmResultFinished;
@@ -173,24 +141,24 @@ VmResult VmRectangleEditor::onLButtonDown(VmContextEvent& event)
 
 VmResult VmRectangleEditor::onMouseMove(VmContextEvent& event)
 {
-    VmViewContext3d* context = getViewContext3d();
-    if (!context || !event.HasWorldPoint())
+    if (!event.HasWorldPoint())
         return VmResultHandled;
-    Preview preview(context);
+    Preview preview;
     if (m_clicks == 0) {
         m_first = event.GetWorldPoint();
         preview.marker(m_first);
-        return VmResultHandled;
+    } else {
+        m_second = event.GetWorldPoint();
+        preview.marker(m_first);
+        preview.marker(m_second);
+        preview.line(m_first, m_second);
+        const Vector3& a = m_first;
+        const Vector3& b = m_second;
+        const Vector3 corners[5] = {a, Vector3(a.x, b.y, b.z), b, Vector3(b.x, a.y, a.z), a};
+        for (int i = 0; i < 4; ++i)
+            preview.line(corners[i], corners[i + 1]);
     }
-    m_second = event.GetWorldPoint();
-    preview.marker(m_first);
-    preview.marker(m_second);
-    preview.line(m_first, m_second);
-    const Vector3& a = m_first;
-    const Vector3& b = m_second;
-    const Vector3 corners[5] = {a, Vector3(a.x, b.y, b.z), b, Vector3(b.x, a.y, a.z), a};
-    for (int i = 0; i < 4; ++i)
-        preview.line(corners[i], corners[i + 1]);
+    showPreview(std::move(preview.shapes), std::move(preview.items));
     return VmResultHandled;
 }
 
@@ -220,20 +188,20 @@ VmResult VmCircleEditor::onLButtonDown(VmContextEvent& event)
 
 VmResult VmCircleEditor::onMouseMove(VmContextEvent& event)
 {
-    VmViewContext3d* context = getViewContext3d();
-    if (!context || !event.HasWorldPoint())
+    if (!event.HasWorldPoint())
         return VmResultHandled;
-    Preview preview(context);
+    Preview preview;
     if (m_clicks == 0) {
         m_centre = event.GetWorldPoint();
         preview.sphere(m_centre);
-        return VmResultHandled;
+    } else {
+        m_rim = event.GetWorldPoint();
+        preview.sphere(m_centre);
+        preview.sphere(m_rim);
+        preview.line(m_centre, m_rim);
+        preview.radius(m_centre, m_rim, m_normal);
     }
-    m_rim = event.GetWorldPoint();
-    preview.sphere(m_centre);
-    preview.sphere(m_rim);
-    preview.line(m_centre, m_rim);
-    preview.radius(m_centre, m_rim, m_normal);
+    showPreview(std::move(preview.shapes), std::move(preview.items));
     return VmResultHandled;
 }
 
@@ -250,7 +218,7 @@ bool VmEllipseEditor::radii(double& major, double& minor) const
 {
     major = (m_major - m_centre).length();
     minor = (m_minor - m_centre).length();
-    return minor > kSamePoint && major - minor > kSamePoint;
+    return minor > VmMinimumExtent && major - minor > VmMinimumExtent;
 }
 
 VmResult VmEllipseEditor::onLButtonDown(VmContextEvent& event)
@@ -281,10 +249,9 @@ VmResult VmEllipseEditor::onLButtonDown(VmContextEvent& event)
 
 VmResult VmEllipseEditor::onMouseMove(VmContextEvent& event)
 {
-    VmViewContext3d* context = getViewContext3d();
-    if (!context || !event.HasWorldPoint())
+    if (!event.HasWorldPoint())
         return VmResultHandled;
-    Preview preview(context);
+    Preview preview;
     switch (m_clicks) {
     case 0:
         m_centre = event.GetWorldPoint();
@@ -305,11 +272,12 @@ VmResult VmEllipseEditor::onMouseMove(VmContextEvent& event)
         double major, minor;
         if (radii(major, minor)) {
             preview.dimension(m_centre, m_minor, m_normal);
-            preview.shape(VBrepTools::MakeEllipse(m_centre, major, minor, m_normal));
+            preview.shapes.push_back(VBrepTools::MakeEllipse(m_centre, major, minor, m_normal));
         }
         break;
     }
     }
+    showPreview(std::move(preview.shapes), std::move(preview.items));
     return VmResultHandled;
 }
 
@@ -350,10 +318,9 @@ VmResult VmArc3PtEditor::onLButtonDown(VmContextEvent& event)
 
 VmResult VmArc3PtEditor::onMouseMove(VmContextEvent& event)
 {
-    VmViewContext3d* context = getViewContext3d();
-    if (!context || !event.HasWorldPoint())
+    if (!event.HasWorldPoint())
         return VmResultHandled;
-    Preview preview(context);
+    Preview preview;
     switch (m_clicks) {
     case 0:
         m_start = event.GetWorldPoint();
@@ -368,11 +335,12 @@ VmResult VmArc3PtEditor::onMouseMove(VmContextEvent& event)
         preview.sphere(m_start);
         preview.sphere(m_end);
         if (!collinear(m_start, m_end, m_third))
-            preview.shape(VBrepTools::MakeArc3Pts(m_start, m_end, m_third));
+            preview.shapes.push_back(VBrepTools::MakeArc3Pts(m_start, m_end, m_third));
         if (m_closed)
             preview.line(m_end, m_start);
         break;
     }
+    showPreview(std::move(preview.shapes), std::move(preview.items));
     return VmResultHandled;
 }
 
@@ -390,7 +358,7 @@ bool VmArcEditor::onCircle(const Vector3& point, Vector3& end) const
     const double r = (m_start - m_centre).length();
     const Vector3 towards = point - m_centre;
     const double length = towards.length();
-    if (!(r > 0.0) || length <= kSamePoint)
+    if (!(r > 0.0) || length <= VmMinimumExtent)
         return false;
     end = m_centre + towards * (r / length);
     return true;
@@ -427,10 +395,9 @@ VmResult VmArcEditor::onLButtonDown(VmContextEvent& event)
 
 VmResult VmArcEditor::onMouseMove(VmContextEvent& event)
 {
-    VmViewContext3d* context = getViewContext3d();
-    if (!context || !event.HasWorldPoint())
+    if (!event.HasWorldPoint())
         return VmResultHandled;
-    Preview preview(context);
+    Preview preview;
     switch (m_clicks) {
     case 0:
         m_centre = event.GetWorldPoint();
@@ -447,13 +414,14 @@ VmResult VmArcEditor::onMouseMove(VmContextEvent& event)
         if (!onCircle(event.GetWorldPoint(), m_end))
             m_end = event.GetWorldPoint();
         if (!collinear(m_centre, m_start, m_end))
-            preview.shape(VBrepTools::MakeArc(m_start, m_end, m_centre));
+            preview.shapes.push_back(VBrepTools::MakeArc(m_start, m_end, m_centre));
         if (m_closed) {
             preview.line(m_start, m_centre);
             preview.line(m_centre, m_end);
         }
         break;
     }
+    showPreview(std::move(preview.shapes), std::move(preview.items));
     return VmResultHandled;
 }
 
@@ -512,26 +480,26 @@ VmResult VmPolygonEditor::onLButtonDown(VmContextEvent& event)
 
 VmResult VmPolygonEditor::onMouseMove(VmContextEvent& event)
 {
-    VmViewContext3d* context = getViewContext3d();
-    if (!context || !event.HasWorldPoint())
+    if (!event.HasWorldPoint())
         return VmResultHandled;
-    Preview preview(context);
+    Preview preview;
     if (m_clicks == 0 || m_vertices.size() < 2) {
         preview.sphere(event.GetWorldPoint());
-        return VmResultHandled;
-    }
-    m_vertices.back() = event.GetWorldPoint();
-    std::vector<Vector3> vertices = distinctVertices();
-    if (vertices.size() <= 2) {
-        for (const Vector3& vertex : vertices)
-            preview.sphere(vertex);
-        if (vertices.size() == 2)
-            preview.line(vertices[0], vertices[1]);
-    } else if (m_kind == 2) {
-        preview.shape(VBrepTools::MakeSpline(vertices.data(), static_cast<int>(vertices.size())));
     } else {
-        preview.shape(VBrepTools::MakePolygon(vertices.data(), static_cast<int>(vertices.size())));
+        m_vertices.back() = event.GetWorldPoint();
+        std::vector<Vector3> vertices = distinctVertices();
+        const int count = static_cast<int>(vertices.size());
+        if (count <= 2) {
+            for (const Vector3& vertex : vertices)
+                preview.sphere(vertex);
+            if (count == 2)
+                preview.line(vertices[0], vertices[1]);
+        } else {
+            preview.shapes.push_back(m_kind == 2 ? VBrepTools::MakeSpline(vertices.data(), count)
+                                                 : VBrepTools::MakePolygon(vertices.data(), count));
+        }
     }
+    showPreview(std::move(preview.shapes), std::move(preview.items));
     return VmResultHandled;
 }
 
