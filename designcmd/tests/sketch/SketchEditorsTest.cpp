@@ -5,6 +5,8 @@
 #include "designcmd/tests/harness/DesignCmdHarness.h"
 
 #include "core/math/Math.h"
+#include "data/VrEntityFactory.h"
+#include "designdata/VmViewContext3d.h"
 #include "designdata/VmDocument3d.h"
 #include "mvc/VmInputCodes.h"
 
@@ -428,4 +430,43 @@ TEST_F(SketchTest, CommandsNeedA3DView)
     ASSERT_TRUE(session.Run(L"Circle"));
     EXPECT_EQ(session.Editor()->getSnapFlags(), VmSnapFlags::Workplane);
     session.Abort();
+}
+
+// What a person sees: after the last click the view shows the entity alone, pixel for pixel as the same
+// entity made directly, while the move before it showed the preview (markers, dimension, spheres).
+TEST(SketchPictures, TheFinishedEntityLooksLikeOneMadeDirectly)
+{
+    struct Picture {
+        const char* name;
+        const wchar_t* command;
+        std::vector<Step> clicks;  // the last one finishes
+        std::function<VrEntity*()> direct;
+    };
+    const Picture cases[] = {
+        {"designcmd-filled-rectangle", L"RectangleFilled", {Click(-40, -30), Click(50, 40)},
+         [] { return VrEntityFactory::MakeRectangle({-40, -30, 0}, {50, 40, 0}, true); }},
+        {"designcmd-line", L"Line", {Click(-60, 10), Click(70, -20)},
+         [] { return VrEntityFactory::MakeLine({-60, 10, 0}, {70, -20, 0}); }},
+        {"designcmd-filled-fan", L"FanFilled", {Click(0, 0), Click(60, 0), Click(0, 90)},
+         [] { return VrEntityFactory::MakeFan({0, 0, 0}, {60, 0, 0}, {0, 60, 0}, true); }},
+    };
+    for (const Picture& c : cases) {
+        SCOPED_TRACE(c.name);
+        Session drawn;
+        ASSERT_TRUE(drawn.Ready());
+        ASSERT_TRUE(drawn.Run(c.command));
+        Play(drawn, std::vector<Step>(c.clicks.begin(), c.clicks.end() - 1));
+        drawn.Move(c.clicks.back().at);
+        const DesignCmdTest::Picture preview = drawn.Snapshot(std::string(c.name) + "-preview");
+        drawn.Click(c.clicks.back().at);
+        ASSERT_EQ(drawn.EntityCount(), 1);
+        const DesignCmdTest::Picture finished = drawn.Snapshot(c.name);
+
+        Session direct;
+        ASSERT_TRUE(direct.Ready());
+        ASSERT_NE(direct.Context().AddEntity(c.direct()), nullptr);
+        const DesignCmdTest::Picture expected = direct.Snapshot();
+        EXPECT_EQ(finished.Differences(expected), 0) << "something of the preview is left on screen";
+        EXPECT_GT(preview.Differences(expected), 0);
+    }
 }
