@@ -6,6 +6,8 @@
 #include <memory>
 
 #include "designcmd/VmLaunchDebugModeCommand.h"
+#include "designcmd/VmSketchCommands.h"
+#include "designcmd/VmSplineFromFileCommand.h"
 #include "designcmd/VmSolidCommands.h"
 #include "mvc/VmCommandIds.h"
 #include "mvc/VmCommandManager.h"
@@ -35,6 +37,23 @@ struct Registrar {
     }
 };
 
+const Registrar<VmSketchArc3PtsCommandT<0, 0>> g_arc3Pts(VmCommandIds::Arc3Pts, {32834});
+const Registrar<VmSketchArc3PtsCommandT<1, 0>> g_arch(VmCommandIds::Arch, {32842});
+const Registrar<VmSketchArc3PtsCommandT<1, 1>> g_archFilled(VmCommandIds::ArchFilled, {32844});
+const Registrar<VmSketchArcCommandT<0, 0>> g_arc(VmCommandIds::Arc, {32837});
+const Registrar<VmSketchArcCommandT<1, 0>> g_fan(VmCommandIds::Fan, {32839});
+const Registrar<VmSketchArcCommandT<1, 1>> g_fanFilled(VmCommandIds::FanFilled, {32840});
+const Registrar<VmSketchCircleCommand> g_circle(VmCommandIds::Circle, {32828});
+const Registrar<VmSketchCircleFilledCommand> g_circleFilled(VmCommandIds::CircleFilled, {32824});
+const Registrar<VmSketchEllipseCommand> g_ellipse(VmCommandIds::Ellipse, {32845});
+const Registrar<VmSketchEllipseFilledCommand> g_ellipseFilled(VmCommandIds::EllipseFilled, {32857});
+const Registrar<VmSketchLineCommand> g_line(VmCommandIds::Line, {32829});
+const Registrar<VmSketchPolygonCommandT<0>> g_polygon(VmCommandIds::Polygon, {32838});
+const Registrar<VmSketchPolygonCommandT<1>> g_polygonFilled(VmCommandIds::PolygonFilled, {32825});
+const Registrar<VmSketchPolygonCommandT<2>> g_spline(VmCommandIds::Spline, {32816});
+const Registrar<VmSketchSplineFromFileCommand> g_splineFromFile(VmCommandIds::SplineFromFile, {33986});
+const Registrar<VmSketchRectangleCommand> g_rectangle(VmCommandIds::Rectangle, {32835});
+const Registrar<VmSketchRectangleFilledCommand> g_rectangleFilled(VmCommandIds::RectangleFilled, {32823});
 const Registrar<VmBoxCommand> g_box(VmCommandIds::Box, {33984});
 const Registrar<VmConeCommand> g_cone(VmCommandIds::Cone, {33983});
 const Registrar<VmCylinderCommand> g_cylinder(VmCommandIds::Cylinder, {33980});
