@@ -5,7 +5,9 @@
 #include <initializer_list>
 #include <memory>
 
+#include "designcmd/VmCameraCommands.h"
 #include "designcmd/VmLaunchDebugModeCommand.h"
+#include "designcmd/VmSelectionCommands.h"
 #include "mvc/VmCommandIds.h"
 #include "mvc/VmCommandManager.h"
 
@@ -34,7 +36,16 @@ struct Registrar {
     }
 };
 
+const Registrar<VmPickByRectCommand> g_pickByRect(VmCommandIds::PickByRect, {33985});
+const Registrar<VmPlaceCommand> g_copy(VmCommandIds::Copy, {57634});
+const Registrar<VmMirrorCommand> g_mirror(VmCommandIds::Mirror, {32786});
+const Registrar<VmModifyCommand> g_move(VmCommandIds::Move, {32795, 32802});
+const Registrar<VmFitRectangleCameraCommand> g_fitRectangle(VmCommandIds::FitRectangle, {32864});
+const Registrar<VmRotateCameraVisCenterCommand> g_rotateCamera(VmCommandIds::RotateCamera, {32780});
 // The shell maps the debug-mode id itself.
 const Registrar<VmLaunchDebugModeCommand> g_debugMode(VmCommandIds::DebugMode, {}, Table::System);
+const Registrar<VmWorkplaneCommand<0>> g_workplaneXY(VmCommandIds::WorkplaneXY, {33974});
+const Registrar<VmWorkplaneCommand<1>> g_workplaneXZ(VmCommandIds::WorkplaneXZ, {33975});
+const Registrar<VmWorkplaneCommand<2>> g_workplaneYZ(VmCommandIds::WorkplaneYZ, {33976});
 
 }  // namespace
