@@ -298,11 +298,9 @@ VmResult VmMirrorEditor::onLButtonDown(VmContextEvent& event)
 VmResult VmMirrorEditor::onMouseMove(VmContextEvent& event)
 {
     VmViewContext3d* context = getViewContext3d();
-    if (!context)
+    if (!context || !event.HasWorldPoint())
         return VmResultHandled;
     context->clearPreview();
-    if (!event.HasWorldPoint())
-        return VmResultHandled;
     // The clicked points are kept apart from the cursor: a move never changes the mirror line.
     const Vector3& cursor = event.GetWorldPoint();
     if (m_clicks == 0)
