@@ -8,6 +8,7 @@
 #include "designcmd/VmCameraCommands.h"
 #include "designcmd/VmLaunchDebugModeCommand.h"
 #include "designcmd/VmSelectionCommands.h"
+#include "designcmd/VmSolidCommands.h"
 #include "mvc/VmCommandIds.h"
 #include "mvc/VmCommandManager.h"
 
@@ -40,6 +41,10 @@ const Registrar<VmPickByRectCommand> g_pickByRect(VmCommandIds::PickByRect, {339
 const Registrar<VmPlaceCommand> g_copy(VmCommandIds::Copy, {57634});
 const Registrar<VmMirrorCommand> g_mirror(VmCommandIds::Mirror, {32786});
 const Registrar<VmModifyCommand> g_move(VmCommandIds::Move, {32795, 32802});
+const Registrar<VmBoxCommand> g_box(VmCommandIds::Box, {33984});
+const Registrar<VmConeCommand> g_cone(VmCommandIds::Cone, {33983});
+const Registrar<VmCylinderCommand> g_cylinder(VmCommandIds::Cylinder, {33980});
+const Registrar<VmSketchSphereCommand> g_sphere(VmCommandIds::Sphere, {33981});
 const Registrar<VmFitRectangleCameraCommand> g_fitRectangle(VmCommandIds::FitRectangle, {32864});
 const Registrar<VmRotateCameraVisCenterCommand> g_rotateCamera(VmCommandIds::RotateCamera, {32780});
 // The shell maps the debug-mode id itself.

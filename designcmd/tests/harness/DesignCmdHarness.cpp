@@ -7,7 +7,11 @@
 #include <sstream>
 #include <typeinfo>
 
+#include <BRepBndLib.hxx>
+#include <BRepGProp.hxx>
+#include <GProp_GProps.hxx>
 #include <BRep_Builder.hxx>
+#include <Bnd_Box.hxx>
 #include <TopAbs_ShapeEnum.hxx>
 #include <TopoDS_Compound.hxx>
 #include <gtest/gtest.h>
@@ -82,11 +86,21 @@ Figures Measure(const TopoDS_Shape& shape)
         return figures;
     figures.volume = KernelMeasures::Volume(shape);
     figures.area = KernelMeasures::Area(shape);
-    figures.length = KernelMeasures::Length(shape);
+    GProp_GProps lengths;
+    BRepGProp::LinearProperties(shape, lengths, /*SkipShared=*/true);
+    figures.length = lengths.Mass();
     figures.solids = KernelMeasures::Count(shape, TopAbs_SOLID);
     figures.faces = KernelMeasures::Count(shape, TopAbs_FACE);
     figures.edges = KernelMeasures::Count(shape, TopAbs_EDGE);
     figures.vertices = KernelMeasures::Count(shape, TopAbs_VERTEX);
+    Bnd_Box box;
+    BRepBndLib::AddOptimal(shape, box, false, false);
+    if (!box.IsVoid()) {
+        double x0, y0, z0, x1, y1, z1;
+        box.Get(x0, y0, z0, x1, y1, z1);
+        figures.lowest = Vector3(x0, y0, z0);
+        figures.highest = Vector3(x1, y1, z1);
+    }
     return figures;
 }
 

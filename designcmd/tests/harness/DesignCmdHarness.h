@@ -62,7 +62,8 @@ using VMath::Vector3;
 // process from a test configuration, as the program's loader does; true when all three loaded.
 bool LoadPlugins();
 
-// The kernel's figures of one shape (or of the compound of several).
+// The kernel's figures of one shape (or of the compound of several). The length sums each distinct
+// edge once (an edge two faces share, or a seam, counts once).
 struct Figures {
     double volume = 0.0;
     double area = 0.0;
@@ -71,6 +72,9 @@ struct Figures {
     int faces = 0;
     int edges = 0;
     int vertices = 0;
+    // The tight bounding box; both zero for an empty shape.
+    Vector3 lowest{0.0, 0.0, 0.0};
+    Vector3 highest{0.0, 0.0, 0.0};
 };
 Figures Measure(const TopoDS_Shape& shape);
 
