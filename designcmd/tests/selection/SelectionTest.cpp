@@ -83,19 +83,18 @@ TEST_F(SelectionTest, EnabledBySelectionCount)
         const char* name;
         int32_t id;
         bool none, one, two;  // with 0, 1 and 2 entities selected
-        bool plain;           // in a context of another view kind, nothing selected
     };
     const Row rows[] = {
-        {"PickByRect", 33985, true, true, true, true},
-        {"Copy", 57634, false, true, true, false},
-        {"Mirror", 32786, false, true, true, false},
-        {"Move", 32795, true, true, true, true},
-        {"Move (second id)", 32802, true, true, true, true},
-        {"FitRectangle", 32864, true, true, true, true},
-        {"RotateCamera", 32780, true, true, true, true},
-        {"WorkplaneXY", 33974, true, true, true, false},
-        {"WorkplaneXZ", 33975, true, true, true, false},
-        {"WorkplaneYZ", 33976, true, true, true, false},
+        {"PickByRect", 33985, true, true, true},
+        {"Copy", 57634, false, true, true},
+        {"Mirror", 32786, false, true, true},
+        {"Move", 32795, true, true, true},
+        {"Move (second id)", 32802, true, true, true},
+        {"FitRectangle", 32864, true, true, true},
+        {"RotateCamera", 32780, true, true, true},
+        {"WorkplaneXY", 33974, true, true, true},
+        {"WorkplaneXZ", 33975, true, true, true},
+        {"WorkplaneYZ", 33976, true, true, true},
     };
     VmEntityNode* a = AddBox({0, 0, 0}, {10, 10, 10});
     VmEntityNode* b = AddBox({20, 0, 0}, {10, 10, 10});
@@ -109,7 +108,7 @@ TEST_F(SelectionTest, EnabledBySelectionCount)
         EXPECT_EQ(session.IsEnabled(row.id), row.one);
         session.Select(b);
         EXPECT_EQ(session.IsEnabled(row.id), row.two);
-        EXPECT_EQ(DesignCmdTest::IsEnabledIn(row.id, &plain), row.plain);
+        EXPECT_FALSE(DesignCmdTest::IsEnabledIn(row.id, &plain)) << "another view kind";
         EXPECT_FALSE(DesignCmdTest::IsEnabledIn(row.id, nullptr)) << "no view";
     }
 }
