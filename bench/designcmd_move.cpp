@@ -62,6 +62,25 @@ struct Scene {
     bool ready = false;
 };
 
+bool Ready(benchmark::State& state, const Scene& scene)
+{
+    if (!scene.ready)
+        state.SkipWithError("no plug-ins or no off-screen OpenGL");
+    return scene.ready;
+}
+
+// Translates every node by the step, redrawing after each node or once after all.
+void MoveDirectly(Scene& scene, double step, bool redrawEachNode)
+{
+    for (VmEntityNode* node : scene.nodes) {
+        node->Translate(node->GetPosition() + Vector3(step, 0, 0));
+        if (redrawEachNode)
+            scene.view.Context()->Update(20);
+    }
+    if (!redrawEachNode)
+        scene.view.Context()->Update(20);
+}
+
 void Report(benchmark::State& state, Scene& scene)
 {
     state.counters["redraws/move"] = benchmark::Counter(double(scene.view.policies.size()) / state.iterations());
@@ -71,10 +90,8 @@ void Report(benchmark::State& state, Scene& scene)
 void BM_MoveDragEditor(benchmark::State& state)
 {
     Scene scene;
-    if (!scene.ready) {
-        state.SkipWithError("no plug-ins or no off-screen OpenGL");
+    if (!Ready(state, scene))
         return;
-    }
     if (!TSingleton<VmCommandRoute>::Instance().executeCommand(VmCommandIds::Move, scene.view.Context())) {
         state.SkipWithError("Move did not start");
         return;
@@ -98,17 +115,11 @@ void BM_MoveDragEditor(benchmark::State& state)
 void BM_MoveDirectOneRedraw(benchmark::State& state)
 {
     Scene scene;
-    if (!scene.ready) {
-        state.SkipWithError("no plug-ins or no off-screen OpenGL");
+    if (!Ready(state, scene))
         return;
-    }
     double step = 1.0;
-    for (auto _ : state) {
-        step = -step;
-        for (VmEntityNode* node : scene.nodes)
-            node->Translate(node->GetPosition() + Vector3(step, 0, 0));
-        scene.view.Context()->Update(20);
-    }
+    for (auto _ : state)
+        MoveDirectly(scene, step = -step, false);
     Report(state, scene);
 }
 
@@ -116,18 +127,11 @@ void BM_MoveDirectOneRedraw(benchmark::State& state)
 void BM_MoveDirectRedrawPerNode(benchmark::State& state)
 {
     Scene scene;
-    if (!scene.ready) {
-        state.SkipWithError("no plug-ins or no off-screen OpenGL");
+    if (!Ready(state, scene))
         return;
-    }
     double step = 1.0;
-    for (auto _ : state) {
-        step = -step;
-        for (VmEntityNode* node : scene.nodes) {
-            node->Translate(node->GetPosition() + Vector3(step, 0, 0));
-            scene.view.Context()->Update(20);
-        }
-    }
+    for (auto _ : state)
+        MoveDirectly(scene, step = -step, true);
     Report(state, scene);
 }
 

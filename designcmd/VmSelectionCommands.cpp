@@ -82,6 +82,26 @@ void PreviewRectangle(VmViewContext3d& context, Vector2 first, Vector2 second)
     context.Update(4);
 }
 
+// Ends a placing editor: the preview and the selection go, then a clone of each kept node still in
+// the document joins it at the translation given for that node.
+template <class Translation>
+void AddClones(VmViewContext3d* context, const std::list<int>& ids, const Translation& translation)
+{
+    VmDocument3d* document = context ? context->getDocument3d() : nullptr;
+    if (!document)
+        return;
+    context->clearPreview();
+    context->clearSelection();
+    for (int id : ids) {
+        if (const VmEntityNode* node = document->FindEntity(id)) {
+            VmEntityNode* clone = node->Clone();
+            clone->Translate(translation(*node));
+            document->AddEntityNode(clone);
+        }
+    }
+    context->Update(33);
+}
+
 }  // namespace
 
 // --- pick by rectangle ---------------------------------------------------------------------------
@@ -181,13 +201,11 @@ VmResult VmPickByRectEditor::onLButtonDown(VmContextEvent& event)
 
 namespace {
 
-// A clone of the node whose box centre shows at the point in x and y, at translation z 0.
-VmEntityNode* PlacedClone(const VmEntityNode& node, const Vector3& point)
+// The translation that shows the node's box centre at the point in x and y, at translation z 0.
+Vector3 PlacedTranslation(const VmEntityNode& node, const Vector3& point)
 {
-    VmEntityNode* clone = node.Clone();
     const Vector3 offset = PlacedCentreOffset(node);
-    clone->Translate(Vector3(point.x - offset.x, point.y - offset.y, 0.0));
-    return clone;
+    return Vector3(point.x - offset.x, point.y - offset.y, 0.0);
 }
 
 }  // namespace
@@ -211,8 +229,11 @@ VmResult VmPlaceEditor::onMouseMove(VmContextEvent& event)
         m_point = event.GetWorldPoint();
     VmDocument3d* document = context->getDocument3d();
     for (int id : m_nodes) {
-        if (const VmEntityNode* node = document ? document->FindEntity(id) : nullptr)
-            context->preview(PlacedClone(*node, m_point));
+        if (const VmEntityNode* node = document ? document->FindEntity(id) : nullptr) {
+            VmEntityNode* clone = node->Clone();
+            clone->Translate(PlacedTranslation(*node, m_point));
+            context->preview(clone);
+        }
     }
     context->Update(4);
     return VmResultHandled;
@@ -229,17 +250,8 @@ VmResult VmPlaceEditor::onLButtonDown(VmContextEvent& event)
 
 VmResult VmPlaceEditor::onFinish()
 {
-    VmViewContext3d* context = getViewContext3d();
-    VmDocument3d* document = context ? context->getDocument3d() : nullptr;
-    if (!document)
-        return VmResultFinished;
-    context->clearPreview();
-    context->clearSelection();
-    for (int id : m_nodes) {
-        if (const VmEntityNode* node = document->FindEntity(id))
-            document->AddEntityNode(PlacedClone(*node, m_point));
-    }
-    context->Update(33);
+    AddClones(getViewContext3d(), m_nodes,
+              [&](const VmEntityNode& node) { return PlacedTranslation(node, m_point); });
     return VmResultFinished;
 }
 
@@ -313,28 +325,16 @@ VmResult VmMirrorEditor::onMouseMove(VmContextEvent& event)
 
 VmResult VmMirrorEditor::onFinish()
 {
-    VmViewContext3d* context = getViewContext3d();
-    VmDocument3d* document = context ? context->getDocument3d() : nullptr;
-    if (!document)
-        return VmResultFinished;
-    context->clearPreview();
-    context->clearSelection();
     const Vector3 n = MirrorNormal(m_first, m_second, m_normal);
     if (n == Vector3::ZERO)
         return VmResultFinished;
-    for (int id : m_nodes) {
-        const VmEntityNode* node = document->FindEntity(id);
-        if (!node)
-            continue;
+    AddClones(getViewContext3d(), m_nodes, [&](const VmEntityNode& node) {
         VMath::Matrix4 world = VMath::Matrix4::IDENTITY;
-        node->GetParentMatrix(world);
-        const Vector3 w = world * (node->GetTransform() * node->GetBBox().getCenter());
+        node.GetParentMatrix(world);
+        const Vector3 w = world * (node.GetTransform() * node.GetBBox().getCenter());
         const Vector3 m = w - n * (2.0 * (w - m_first).dotProduct(n));
-        VmEntityNode* clone = node->Clone();
-        clone->Translate(m - PlacedCentreOffset(*node));
-        document->AddEntityNode(clone);
-    }
-    context->Update(33);
+        return m - PlacedCentreOffset(node);
+    });
     return VmResultFinished;
 }
 
