@@ -53,11 +53,18 @@ std::list<int> SelectedNodeIds(VmViewContext3d& context, bool oneNodePerEntity)
     return ids;
 }
 
+// The centre of the node's box in its own coordinates; a node without geometry is placed by its
+// origin.
+Vector3 BoxCentre(const VmEntityNode& node)
+{
+    return node.GetBBox().isFinite() ? node.GetBBox().getCenter() : Vector3::ZERO;
+}
+
 // Where the node's placement puts its box centre, less the translation: its scale and rotation
 // applied to the centre. A clone translated by m minus this shows its box centre at m.
 Vector3 PlacedCentreOffset(const VmEntityNode& node)
 {
-    return node.GetTransform() * node.GetBBox().getCenter() - node.GetPosition();
+    return node.GetTransform() * BoxCentre(node) - node.GetPosition();
 }
 
 // The view state's pick level on the model layer.
@@ -331,7 +338,7 @@ VmResult VmMirrorEditor::onFinish()
     AddClones(getViewContext3d(), m_nodes, [&](const VmEntityNode& node) {
         VMath::Matrix4 world = VMath::Matrix4::IDENTITY;
         node.GetParentMatrix(world);
-        const Vector3 w = world * (node.GetTransform() * node.GetBBox().getCenter());
+        const Vector3 w = world * (node.GetTransform() * BoxCentre(node));
         const Vector3 m = w - n * (2.0 * (w - m_first).dotProduct(n));
         return m - PlacedCentreOffset(node);
     });
