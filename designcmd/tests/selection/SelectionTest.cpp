@@ -113,6 +113,34 @@ TEST_F(SelectionTest, EnabledBySelectionCount)
     }
 }
 
+// Each menu id starts its command's editor, known by its class id; the rotation reads no world point.
+TEST_F(SelectionTest, MenuIdsStartTheirEditors)
+{
+    struct Row {
+        int32_t id;
+        const wchar_t* classId;
+        unsigned snapFlags;
+    };
+    const Row rows[] = {
+        {33985, L"VmPickByRectEditor", VmSnapFlags::Workplane},
+        {57634, L"VmEditor", VmSnapFlags::Workplane},
+        {32786, L"VmEditor", VmSnapFlags::Workplane},
+        {32795, L"VmModifyEditor", VmSnapFlags::Workplane},
+        {32802, L"VmModifyEditor", VmSnapFlags::Workplane},
+        {32864, L"VmFitRectangleCameraEditor", VmSnapFlags::Workplane},
+        {32780, L"VmRotateCameraVisCenterEditor", VmSnapFlags::None},
+    };
+    session.Select(AddBox({0, 0, 0}, {10, 10, 10}));
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.id);
+        ASSERT_TRUE(session.RunId(row.id));
+        ASSERT_TRUE(session.EditorRunning());
+        EXPECT_EQ(session.Editor()->getDynamicClassId().getName(), row.classId);
+        EXPECT_EQ(session.Editor()->getSnapFlags(), row.snapFlags);
+        session.Abort();
+    }
+}
+
 // Corners exactly on the rectangle's border count as inside; a node a fraction of a pixel outside
 // does not; a node without a box is never picked; the corners are taken at each first corner.
 TEST_F(SelectionTest, PickByRectangleBorders)
