@@ -40,7 +40,7 @@ VmResult VmSolidEditor3d::onLButtonDown(VmContextEvent& event)
             m_clickCount = 2;
         return VmResultHandled;
     default:
-        if (!acceptsHeight(point))
+        if (!(point.distance(m_second) > VmMinimumExtent))
             return VmResultHandled;
         m_height = point;
         return VmResultFinished;
@@ -52,17 +52,57 @@ VmResult VmSolidEditor3d::onMouseMove(VmContextEvent& event)
     if (!event.HasWorldPoint())
         return VmResultHandled;
     const Vector3& point = event.GetWorldPoint();
-    if (m_clickCount == 0)
-        m_first = point;
-    else if (m_clickCount == 1)
-        m_second = point;
-    else
-        m_height = point;
     std::list<VTopoShape*> shapes;
     std::list<VRenderNode*> items;
-    previewShapes(shapes, items);
+    if (m_clickCount == 0) {
+        m_first = point;
+        items.push_back(createPointMarker(m_first));
+    } else if (m_clickCount == 1) {
+        m_second = point;
+        items.push_back(createPointMarker(m_first));
+        items.push_back(createPointMarker(m_second));
+        shapes.push_back(VBrepTools::MakeLine(m_first, m_second));
+        if (m_first.distance(m_second) > kShownLength) {
+            items.push_back(createLengthDimension(m_second, m_first, getWorkplaneNormal()));
+            makeOutline(shapes);
+        }
+    } else {
+        m_height = point;
+        if (height() > VmMinimumExtent) {
+            shapes.push_back(makeSolid());
+            shapes.push_back(VBrepTools::MakeLine(m_height, m_second));
+            items.push_back(createLengthDimension(m_second, m_height, getWorkplaneNormal()));
+        }
+    }
     showPreview(std::move(shapes), std::move(items));
     return VmResultHandled;
+}
+
+VmResult VmSolidEditor3d::onFinish()
+{
+    VmViewContext3d* context = getViewContext3d();
+    if (!context)
+        return VmResultNotHandled;
+    context->clearPreview();
+    if (!(height() > VmMinimumExtent)) {
+        context->Update(4);
+        return VmResultHandled;
+    }
+    return AddNewEntity(*context, makeEntity(), what());
+}
+
+// The base is spanned in x and y: a second corner level with the first in either makes a flat box.
+bool VmBoxEditor::acceptsSecond(const Vector3& second) const
+{
+    return std::abs(second.x - m_first.x) > VmMinimumExtent && std::abs(second.y - m_first.y) > VmMinimumExtent;
+}
+
+void VmBoxEditor::makeOutline(std::list<VTopoShape*>& shapes) const
+{
+    const Vector3 corners[] = {m_first, Vector3(m_first.x, m_second.y, m_second.z), m_second,
+                               Vector3(m_second.x, m_first.y, m_first.z)};
+    for (int i = 0; i < 4; ++i)
+        shapes.push_back(VBrepTools::MakeLine(corners[i], corners[(i + 1) % 4]));
 }
 
 Vector3 VmBoxEditor::start() const
@@ -72,57 +112,17 @@ Vector3 VmBoxEditor::start() const
 
 Vector3 VmBoxEditor::size() const
 {
-    return Vector3(std::abs(m_second.x - m_first.x), std::abs(m_second.y - m_first.y), m_height.distance(m_second));
+    return Vector3(std::abs(m_second.x - m_first.x), std::abs(m_second.y - m_first.y), height());
 }
 
-// The base is spanned in x and y: a second corner level with the first in either makes a flat box.
-bool VmBoxEditor::acceptsSecond(const Vector3& second) const
+VTopoShape* VmBoxEditor::makeSolid() const
 {
-    return std::abs(second.x - m_first.x) > VmMinimumExtent && std::abs(second.y - m_first.y) > VmMinimumExtent;
+    return VBrepTools3d::MakeBox(start(), m_direction, size());
 }
 
-bool VmBoxEditor::acceptsHeight(const Vector3& height) const
+VrEntity* VmBoxEditor::makeEntity() const
 {
-    return height.distance(m_second) > VmMinimumExtent;
-}
-
-void VmBoxEditor::previewShapes(std::list<VTopoShape*>& shapes, std::list<VRenderNode*>& items)
-{
-    if (m_clickCount == 0) {
-        items.push_back(createPointMarker(m_first));
-        return;
-    }
-    if (m_clickCount == 1) {
-        items.push_back(createPointMarker(m_first));
-        items.push_back(createPointMarker(m_second));
-        shapes.push_back(VBrepTools::MakeLine(m_first, m_second));
-        if (m_first.distance(m_second) > kShownLength) {
-            items.push_back(createLengthDimension(m_second, m_first, getWorkplaneNormal()));
-            const Vector3 corners[] = {m_first, Vector3(m_first.x, m_second.y, m_second.z), m_second,
-                                       Vector3(m_second.x, m_first.y, m_first.z)};
-            for (int i = 0; i < 4; ++i)
-                shapes.push_back(VBrepTools::MakeLine(corners[i], corners[(i + 1) % 4]));
-        }
-        return;
-    }
-    if (acceptsHeight(m_height)) {
-        shapes.push_back(VBrepTools3d::MakeBox(start(), m_direction, size()));
-        shapes.push_back(VBrepTools::MakeLine(m_height, m_second));
-        items.push_back(createLengthDimension(m_second, m_height, getWorkplaneNormal()));
-    }
-}
-
-VmResult VmBoxEditor::onFinish()
-{
-    VmViewContext3d* context = getViewContext3d();
-    if (!context)
-        return VmResultNotHandled;
-    context->clearPreview();
-    if (!acceptsHeight(m_height)) {
-        context->Update(4);
-        return VmResultHandled;
-    }
-    return AddNewEntity(*context, VrEntityFactory::MakeBox(start(), m_direction, size()), L"The box");
+    return VrEntityFactory::MakeBox(start(), m_direction, size());
 }
 
 bool VmRoundSolidEditor::acceptsSecond(const Vector3& second) const
@@ -130,71 +130,29 @@ bool VmRoundSolidEditor::acceptsSecond(const Vector3& second) const
     return second.distance(m_first) > VmMinimumExtent;
 }
 
-bool VmRoundSolidEditor::acceptsHeight(const Vector3& height) const
+void VmRoundSolidEditor::makeOutline(std::list<VTopoShape*>& shapes) const
 {
-    return height.distance(m_second) > VmMinimumExtent;
+    shapes.push_back(VBrepTools::MakeCircle(m_first, radius(), m_direction));
 }
 
-void VmRoundSolidEditor::previewShapes(std::list<VTopoShape*>& shapes, std::list<VRenderNode*>& items)
+VTopoShape* VmConeEditor::makeSolid() const
 {
-    if (m_clickCount == 0) {
-        items.push_back(createPointMarker(m_first));
-        return;
-    }
-    if (m_clickCount == 1) {
-        items.push_back(createPointMarker(m_first));
-        items.push_back(createPointMarker(m_second));
-        shapes.push_back(VBrepTools::MakeLine(m_first, m_second));
-        if (radius() > kShownLength) {
-            items.push_back(createLengthDimension(m_second, m_first, getWorkplaneNormal()));
-            shapes.push_back(VBrepTools::MakeCircle(m_first, radius(), m_direction));
-        }
-        return;
-    }
-    if (radius() > VmMinimumExtent && height() > VmMinimumExtent) {
-        shapes.push_back(makeSolid(radius(), height()));
-        shapes.push_back(VBrepTools::MakeLine(m_height, m_second));
-        items.push_back(createLengthDimension(m_second, m_height, getWorkplaneNormal()));
-    }
+    return VBrepTools3d::MakeCone(m_first, m_direction, radius(), height(), 0.0, 0.0);
 }
 
-VTopoShape* VmConeEditor::makeSolid(double radius, double height) const
+VrEntity* VmConeEditor::makeEntity() const
 {
-    return VBrepTools3d::MakeCone(m_first, m_direction, radius, height, 0.0, 0.0);
+    return VrEntityFactory::MakeCone(m_first, m_direction, radius(), height(), 0.0, 0.0);
 }
 
-VmResult VmConeEditor::onFinish()
+VTopoShape* VmCylinderEditor::makeSolid() const
 {
-    VmViewContext3d* context = getViewContext3d();
-    if (!context)
-        return VmResultNotHandled;
-    context->clearPreview();
-    if (!(radius() > VmMinimumExtent && height() > VmMinimumExtent)) {
-        context->Update(4);
-        return VmResultHandled;
-    }
-    // Always a full cone with a pointed top.
-    return AddNewEntity(*context, VrEntityFactory::MakeCone(m_first, m_direction, radius(), height(), 0.0, 0.0),
-                        L"The cone");
+    return VBrepTools3d::MakeCylinder(m_first, m_direction, radius(), height(), 0.0);
 }
 
-VTopoShape* VmCylinderEditor::makeSolid(double radius, double height) const
+VrEntity* VmCylinderEditor::makeEntity() const
 {
-    return VBrepTools3d::MakeCylinder(m_first, m_direction, radius, height, 0.0);
-}
-
-VmResult VmCylinderEditor::onFinish()
-{
-    VmViewContext3d* context = getViewContext3d();
-    if (!context)
-        return VmResultNotHandled;
-    context->clearPreview();
-    if (!(radius() > VmMinimumExtent && height() > VmMinimumExtent)) {
-        context->Update(4);
-        return VmResultHandled;
-    }
-    return AddNewEntity(*context, VrEntityFactory::MakeCylinder(m_first, m_direction, radius(), height()),
-                        L"The cylinder");
+    return VrEntityFactory::MakeCylinder(m_first, m_direction, radius(), height());
 }
 
 VmResult VmSphereEditor::onLButtonDown(VmContextEvent& event)

@@ -12,22 +12,30 @@
 
 namespace Ostrel {
 
-class VRenderNode;
+class VrEntity;
 class VTopoShape;
 
-// What the box, cone and cylinder editors share: three clicks and the direction of the solid.
+// What the box, cone and cylinder editors share: three clicks, the direction of the solid, the
+// preview of each step and the finish.
 class VmSolidEditor3d : public VmEditor3d {
 public:
     VmResult onLButtonDown(VmContextEvent& event) override;
     VmResult onMouseMove(VmContextEvent& event) override;
+    VmResult onFinish() override;
 
 protected:
     // Whether a second point makes a usable base (the first point and the direction are set).
     virtual bool acceptsSecond(const VMath::Vector3& second) const = 0;
-    // Whether the height point, with both base points set, makes a solid with some extent.
-    virtual bool acceptsHeight(const VMath::Vector3& height) const = 0;
-    // The preview at the current click count, the points following the cursor.
-    virtual void previewShapes(std::list<VTopoShape*>& shapes, std::list<VRenderNode*>& items) = 0;
+    // The base outline through both points (once they are more than a unit apart).
+    virtual void makeOutline(std::list<VTopoShape*>& shapes) const = 0;
+    // The solid of the three points, for the preview and the entity.
+    virtual VTopoShape* makeSolid() const = 0;
+    virtual VrEntity* makeEntity() const = 0;
+    // The solid as a message names it ("The box").
+    virtual const wchar_t* what() const = 0;
+
+    // The distance from the height point to the second point.
+    double height() const { return m_height.distance(m_second); }
 
     int m_clickCount = 0;
     VMath::Vector3 m_first{0.0, 0.0, 0.0};   // the first corner or the centre
@@ -37,13 +45,12 @@ protected:
 };
 
 class VmBoxEditor : public VmSolidEditor3d {
-public:
-    VmResult onFinish() override;
-
 protected:
     bool acceptsSecond(const VMath::Vector3& second) const override;
-    bool acceptsHeight(const VMath::Vector3& height) const override;
-    void previewShapes(std::list<VTopoShape*>& shapes, std::list<VRenderNode*>& items) override;
+    void makeOutline(std::list<VTopoShape*>& shapes) const override;
+    VTopoShape* makeSolid() const override;
+    VrEntity* makeEntity() const override;
+    const wchar_t* what() const override { return L"The box"; }
 
 private:
     // The base's corner with the smaller x and y, at the first corner's z.
@@ -55,28 +62,24 @@ private:
 class VmRoundSolidEditor : public VmSolidEditor3d {
 protected:
     bool acceptsSecond(const VMath::Vector3& second) const override;
-    bool acceptsHeight(const VMath::Vector3& height) const override;
-    void previewShapes(std::list<VTopoShape*>& shapes, std::list<VRenderNode*>& items) override;
-    virtual VTopoShape* makeSolid(double radius, double height) const = 0;
+    void makeOutline(std::list<VTopoShape*>& shapes) const override;
 
     double radius() const { return m_second.distance(m_first); }
-    double height() const { return m_height.distance(m_second); }
 };
 
+// Always a full cone with a pointed top.
 class VmConeEditor : public VmRoundSolidEditor {
-public:
-    VmResult onFinish() override;
-
 protected:
-    VTopoShape* makeSolid(double radius, double height) const override;
+    VTopoShape* makeSolid() const override;
+    VrEntity* makeEntity() const override;
+    const wchar_t* what() const override { return L"The cone"; }
 };
 
 class VmCylinderEditor : public VmRoundSolidEditor {
-public:
-    VmResult onFinish() override;
-
 protected:
-    VTopoShape* makeSolid(double radius, double height) const override;
+    VTopoShape* makeSolid() const override;
+    VrEntity* makeEntity() const override;
+    const wchar_t* what() const override { return L"The cylinder"; }
 };
 
 class VmSphereEditor : public VmEditor3d {

@@ -45,6 +45,7 @@
 #include "vizdb/VCameraOperator.h"
 #include "vizdb/VPrsVertex.h"
 #include "vizdb/VViewport.h"
+#include "viz3d/tests/support/GLTestSupport.h"
 
 namespace DesignCmdTest {
 
@@ -124,6 +125,16 @@ Figures PreviewReport::ShapeFigures() const
     for (const TopoDS_Shape& shape : shapes)
         builder.Add(compound, shape);
     return Measure(compound);
+}
+
+int Picture::Differences(const Picture& other) const
+{
+    if (width != other.width || height != other.height)
+        return width * height;
+    int count = 0;
+    for (std::size_t i = 0; i + 3 < rgba.size(); i += 4)
+        count += !std::equal(rgba.begin() + i, rgba.begin() + i + 4, other.rgba.begin() + i);
+    return count;
 }
 
 bool IsEnabledIn(int32_t id, VmViewContext* context)
@@ -437,6 +448,27 @@ PreviewReport Session::Preview()
         }
     }
     return report;
+}
+
+Picture Session::Snapshot(const std::string& name)
+{
+    m_view->VmView3d::Draw(1);
+    Picture picture;
+    std::vector<unsigned char> bottomUp;
+    if (!m_view->GetRenderWindow()->GetDevice()->GetDC()->ReadBack(bottomUp, picture.width, picture.height)) {
+        ADD_FAILURE() << "the view could not be read back";
+        return picture;
+    }
+    if (!name.empty()) {
+        const std::string folder = GLTest::BuildFolder() + "/screenshots";
+        std::system(("mkdir -p '" + folder + "'").c_str());
+        EXPECT_TRUE(GLTest::WritePng(folder + "/" + name + ".png", picture.width, picture.height, bottomUp));
+    }
+    const std::size_t row = static_cast<std::size_t>(picture.width) * 4;
+    picture.rgba.reserve(bottomUp.size());
+    for (int y = picture.height - 1; y >= 0; --y)
+        picture.rgba.insert(picture.rgba.end(), bottomUp.begin() + y * row, bottomUp.begin() + (y + 1) * row);
+    return picture;
 }
 
 std::vector<std::wstring> Session::TakeMessages()

@@ -11,10 +11,11 @@
 //   session.Click({5, 0, 0});                   // the last click finishes: the editor has ended
 //   EXPECT_FALSE(session.EditorRunning());
 //   const auto entities = session.Entities();   // builder key, build steps, kernel figures
-//   EXPECT_NEAR(entities.at(0).volume, 500.0, 1e-6);
+//   EXPECT_NEAR(entities.at(0).figures.volume, 500.0, 1e-6);
 //
 // The view is 256 by 256 pixels and looks straight down the working plane's normal at the plane's
-// origin, one world unit a pixel (SetScale changes that): a point on the plane whose coordinates in
+// origin, one world unit a pixel (SetScale changes that), so plane coordinates from -128 to 127 are
+// in view: a point on the plane whose coordinates in
 // the plane are whole multiples of the scale comes back from the view context's snap to within
 // rounding (1e-13 or so; compare with a tolerance), and the same point always comes back the same.
 // Each mouse call at a world point checks that the event the editor received carried that point and
@@ -22,7 +23,9 @@
 // whole number of pixels). The grid, when shown, snaps the line editor's points to its nodes.
 //
 // Messages (VmMessageBox) are captured instead of written out, and the file dialog is scripted:
-// both hooks are the session's while it lives.
+// both hooks are the session's while it lives. The session's end destroys the view, which aborts a
+// running editor: what an editor refers to must outlive the session. Entity and node pointers in the
+// reports are valid while the session lives and the design holds them.
 //
 // Test areas link the static library VelDesignCmdHarness; it depends on the plug-in targets, so an
 // area's executable is built after the plug-ins it loads.
@@ -107,6 +110,19 @@ struct PreviewReport {
     Figures ShapeFigures() const;
 };
 
+// What the view shows: RGBA bytes, rows from the top as the mouse counts them.
+struct Picture {
+    int width = 0;
+    int height = 0;
+    std::vector<unsigned char> rgba;
+    bool operator==(const Picture& other) const
+    {
+        return width == other.width && height == other.height && rgba == other.rgba;
+    }
+    // The number of pixels that differ from the other picture's.
+    int Differences(const Picture& other) const;
+};
+
 // The enable state a command's menu item would show for the given context (null: no view).
 bool IsEnabledIn(int32_t id, Ostrel::VmViewContext* context);
 
@@ -167,7 +183,8 @@ public:
     void SetWorkplane(const Vector3& origin, const Vector3& xAxis, const Vector3& yAxis);
     void AimAtWorkplane();
     Ostrel::VDrawPlane Workplane();
-    // World units a pixel; a power of two keeps snapped points exact. Re-aims the view.
+    // World units a pixel; with a power of two, plane coordinates that are whole multiples of it are
+    // reachable. Re-aims the view.
     void SetScale(double unitsPerPixel);
 
     // --- Selection, as a pick would leave it.
@@ -175,10 +192,14 @@ public:
     void ClearSelection();
 
     // --- What the design holds.
-    // Every top-level node's entity, in node-id order (newest last).
+    // Every top-level node's entity, oldest first.
     std::vector<EntityReport> Entities();
     int EntityCount();
     PreviewReport Preview();
+
+    // Draws the view as a full frame (not recorded among the view's policies) and reads it back; with a
+    // name, also writes <build>/screenshots/<name>.png for a person to look at.
+    Picture Snapshot(const std::string& name = std::string());
 
     // --- Messages shown, oldest first; TakeMessages empties the list.
     const std::vector<std::wstring>& Messages() const { return m_messages; }

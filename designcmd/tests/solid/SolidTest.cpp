@@ -3,6 +3,8 @@
 // preview while the mouse moves, and what an abort leaves.
 #include "designcmd/tests/harness/DesignCmdHarness.h"
 
+#include "data/VrEntityFactory.h"
+#include "designdata/VmViewContext3d.h"
 #include "mvc/VmCommandIds.h"
 
 #include <gtest/gtest.h>
@@ -247,4 +249,27 @@ TEST(SolidEditors, PreviewFollowsTheMouse)
             EXPECT_EQ(dimensions, step.dimensions);
         }
     }
+}
+
+// What a person sees: after the last click the view shows the box alone, pixel for pixel as a box
+// made directly, while the height step showed the preview over the design.
+TEST(SolidEditors, TheFinishedBoxLooksLikeABoxMadeDirectly)
+{
+    Session drawn;
+    ASSERT_TRUE(drawn.Ready());
+    ASSERT_TRUE(drawn.Run(VmCommandIds::Box));
+    MoveAndClick(drawn, {{-40, -30, 0}, {40, 30, 0}});
+    drawn.Move({40, 60, 0});
+    const DesignCmdTest::Picture preview = drawn.Snapshot("designcmd-box-height-preview");
+    drawn.Click({40, 60, 0});
+    ASSERT_EQ(drawn.EntityCount(), 1);
+    const DesignCmdTest::Picture finished = drawn.Snapshot("designcmd-box-finished");
+
+    Session direct;
+    ASSERT_TRUE(direct.Ready());
+    ASSERT_NE(direct.Context().AddEntity(VrEntityFactory::MakeBox({-40, -30, 0}, Z, {80, 60, 30})), nullptr);
+    const DesignCmdTest::Picture expected = direct.Snapshot();
+
+    EXPECT_EQ(finished.Differences(expected), 0) << "nothing of the preview is left on screen";
+    EXPECT_GT(preview.Differences(expected), 0);
 }
