@@ -5,7 +5,9 @@
 #include <initializer_list>
 #include <memory>
 
+#include "designcmd/VmCameraCommands.h"
 #include "designcmd/VmLaunchDebugModeCommand.h"
+#include "designcmd/VmSelectionCommands.h"
 #include "designcmd/VmSketchCommands.h"
 #include "designcmd/VmSplineFromFileCommand.h"
 #include "designcmd/VmSolidCommands.h"
@@ -37,6 +39,8 @@ struct Registrar {
     }
 };
 
+const Registrar<VmPickByRectCommand> g_pickByRect(VmCommandIds::PickByRect, {33985});
+const Registrar<VmPlaceCommand> g_copy(VmCommandIds::Copy, {57634});
 const Registrar<VmSketchArc3PtsCommandT<0, 0>> g_arc3Pts(VmCommandIds::Arc3Pts, {32834});
 const Registrar<VmSketchArc3PtsCommandT<1, 0>> g_arch(VmCommandIds::Arch, {32842});
 const Registrar<VmSketchArc3PtsCommandT<1, 1>> g_archFilled(VmCommandIds::ArchFilled, {32844});
@@ -54,11 +58,18 @@ const Registrar<VmSketchPolygonCommandT<2>> g_spline(VmCommandIds::Spline, {3281
 const Registrar<VmSketchSplineFromFileCommand> g_splineFromFile(VmCommandIds::SplineFromFile, {33986});
 const Registrar<VmSketchRectangleCommand> g_rectangle(VmCommandIds::Rectangle, {32835});
 const Registrar<VmSketchRectangleFilledCommand> g_rectangleFilled(VmCommandIds::RectangleFilled, {32823});
+const Registrar<VmMirrorCommand> g_mirror(VmCommandIds::Mirror, {32786});
+const Registrar<VmModifyCommand> g_move(VmCommandIds::Move, {32795, 32802});
 const Registrar<VmBoxCommand> g_box(VmCommandIds::Box, {33984});
 const Registrar<VmConeCommand> g_cone(VmCommandIds::Cone, {33983});
 const Registrar<VmCylinderCommand> g_cylinder(VmCommandIds::Cylinder, {33980});
 const Registrar<VmSketchSphereCommand> g_sphere(VmCommandIds::Sphere, {33981});
+const Registrar<VmFitRectangleCameraCommand> g_fitRectangle(VmCommandIds::FitRectangle, {32864});
+const Registrar<VmRotateCameraVisCenterCommand> g_rotateCamera(VmCommandIds::RotateCamera, {32780});
 // The shell maps the debug-mode id itself.
 const Registrar<VmLaunchDebugModeCommand> g_debugMode(VmCommandIds::DebugMode, {}, Table::System);
+const Registrar<VmWorkplaneCommand<0>> g_workplaneXY(VmCommandIds::WorkplaneXY, {33974});
+const Registrar<VmWorkplaneCommand<1>> g_workplaneXZ(VmCommandIds::WorkplaneXZ, {33975});
+const Registrar<VmWorkplaneCommand<2>> g_workplaneYZ(VmCommandIds::WorkplaneYZ, {33976});
 
 }  // namespace
