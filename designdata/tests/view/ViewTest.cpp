@@ -4,11 +4,13 @@
 
 #include <cmath>
 
+#include "designdata/VmCameraControler3d.h"
 #include "designdata/VmDocument3d.h"
 #include "designdata/VmGroupNode.h"
 #include "designdata/VmSelectedStableShape.h"
 #include "designdata/tests/support/DesignTestViews.h"
 #include "mvc/VmContextEvent.h"
+#include "mvc/VmViewState.h"
 #include "viz3d/VRenderWindow.h"
 #include "viz3d/VSelectedItem.h"
 #include "viz3d/VSelectionSet.h"
@@ -62,8 +64,12 @@ TEST_F(ViewTest, UpdateRedrawsAndRefreshesPerFlag)
 
 TEST_F(ViewTest, InitialisingGivesTheIsoLookAndWiresTheDocument)
 {
-    ASSERT_NE(view.Camera(), nullptr);
-    EXPECT_EQ(view.Camera()->ops.size(), 1u);
+    ASSERT_NE(dynamic_cast<VmCameraControler3d*>(view.GetEditorMgr()->getCameraControler()), nullptr);
+    // The '3' the camera controller heard while the view initialised: the eye on a diagonal.
+    const VCamera* camera = view.GetRenderWindow()->GetCamera();
+    const Vector3 look = camera->GetPosition() - camera->GetTarget();
+    EXPECT_NEAR(std::abs(look.x), std::abs(look.y), 1e-9 * look.length());
+    EXPECT_NEAR(std::abs(look.y), std::abs(look.z), 1e-9 * look.length());
     EXPECT_EQ(&view.GetBBox(), &doc.GetBBox());
     view.GetViewState()->SetRenderMode(2);
     EXPECT_EQ(view.GetRenderWindow()->GetRenderMode(), 2u);
