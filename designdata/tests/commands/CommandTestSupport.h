@@ -19,17 +19,15 @@
 
 #include "core/base/TSingleton.h"
 #include "core/base/VmStringConverter.h"
-#include "core/config/VmConfigOption.h"
 #include "core/platform/VmFileDialogHook.h"
 #include "core/platform/VmMessageHook.h"
 #include "data/VrEntityFactory.h"
 #include "data/VrProject.h"
-#include "designdata/VmDesginPluginLoader.h"
 #include "designdata/VmDocument3d.h"
 #include "designdata/VmEntityNode.h"
 #include "designdata/tests/support/DesignTestViews.h"
+#include "designdata/tests/support/RealPlugins.h"
 #include "geom/tests/support/KernelMeasures.h"
-#include "geomex/VBuilderFactory.h"
 #include "mvc/VmCommandIds.h"
 #include "mvc/VmCommandManager.h"
 #include "mvc/VmCommandRoute.h"
@@ -40,23 +38,6 @@
 namespace CommandTest {
 
 using namespace Ostrel;
-
-// The plug-ins named with a folder ("./"), which the library manager resolves against the program's
-// folder: a sanitizer's dlopen does not search the program's run path for a bare name.
-inline bool LoadPlugins()
-{
-    static const bool loaded = [] {
-        VmConfigOption& config = TSingleton<VmConfigOption>::Instance();
-        for (const wchar_t* section : VmDesginPluginLoader::kPluginSections)
-            config.getOptions(section).clear();
-        config.getOptions(L"PlatformPlugins")[L"GeomBuilder"] = L"./libVelGeomBuilder.so";
-        config.getOptions(L"PlatformPlugins")[L"EntityBuilder"] = L"./libVelEntityBuilder.so";
-        VmDesginPluginLoader().doTask(nullptr);
-        return TSingleton<VrEntityFactory>::Instance().FindBuilder(L"VrImportEntityBuilder") != nullptr &&
-               TSingleton<VBuilderFactory>::Instance().GetCreator(L"VImportBrepSource") != nullptr;
-    }();
-    return loaded;
-}
 
 // Answers each dialog with the next scripted path (nullopt: the user cancels; an empty script cancels
 // too) and keeps what each dialog asked.
@@ -115,7 +96,7 @@ class CommandFixture : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(LoadPlugins()) << "the plug-ins did not load";
+        ASSERT_TRUE(DesignTest::LoadRealPlugins()) << "the plug-ins did not load";
         view.OnSize(VMath::Vector2(0, 0), VMath::Vector2(128, 128));
         ASSERT_TRUE(view.Initialize(VmHandle())) << "no off-screen OpenGL";
         const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
