@@ -93,7 +93,7 @@ public:
 
 // A design in an initialised 3D view, a folder of its own for files, and the dialog and message hooks.
 class CommandFixture : public ::testing::Test {
-protected:
+public:
     void SetUp() override
     {
         ASSERT_TRUE(DesignTest::LoadRealPlugins()) << "the plug-ins did not load";
