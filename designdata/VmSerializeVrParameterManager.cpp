@@ -83,14 +83,14 @@ void VmSerializeVrParameterManager::Read(const TiXmlElement& element, VrParamete
         }
         if (!item || !item->GetValue() || item->GetValueType() != type)
             continue;
-        if (type == VrValue::VT_URL) {
-            const std::wstring path = UnsplitPath(Utf8Attribute(*child, "Value"));
-            item->SetValue(VrUrlValue(path));
-        } else {
-            const std::wstring text = AnsiAttribute(*child, "Value");
-            if (text != ValueText(*item->GetValue())) {
-                if (std::unique_ptr<VrValue> value = ParseValue(text, *item->GetValue()))
-                    item->SetValue(*value);
+        // Set only when the text differs from the value's own (which also tells -0 from 0), so reading
+        // an unchanged file emits nothing.
+        const std::wstring text = type == VrValue::VT_URL ? UnsplitPath(Utf8Attribute(*child, "Value"))
+                                                          : AnsiAttribute(*child, "Value");
+        if (text != ValueText(*item->GetValue())) {
+            if (std::unique_ptr<VrValue> value = ParseValue(text, *item->GetValue())) {
+                item->GetValue()->Assign(*value);
+                item->NotifyChangedSignal(item);
             }
         }
         if (const TiXmlElement* definition = child->FirstChildElement("ParamDef")) {

@@ -27,7 +27,7 @@ int main(int argc, char** argv)
         return 4;
     }
     std::ofstream out(argv[2], std::ios::binary);
-    out << Describe(doc) << "skipped " << files.GetSkipped().size() << "\n"
-        << EditHeight(doc, std::stoi(argv[3]), std::stod(argv[4])) << "\n";
+    out << Describe(doc) << "skipped " << files.GetSkipped().size() << "\n";
+    out << EditHeight(doc, std::stoi(argv[3]), std::stod(argv[4])) << "\n";
     return out.good() ? 0 : 5;
 }
