@@ -11,6 +11,7 @@
 #include "data/VrProject.h"
 #include "designdata/VmDocumentListener3d.h"
 #include "designdata/VmGroupNode.h"
+#include "designdata/VmSerializeDocument.h"
 #include "designdata/VmWidgetCommandButton.h"
 #include "mvc/VmCommandIds.h"
 #include "viz3d/RenderModeFlags.h"
@@ -150,12 +151,18 @@ bool VmDocument3d::NewDocument(const std::wstring& name)
 
 bool VmDocument3d::SaveDocument()
 {
-    return false;
+    VmSerializeDocument files;
+    const bool saved = files.Save(GetFullPathNameW(), this);
+    m_fileError = files.GetError();
+    return saved;
 }
 
 bool VmDocument3d::OpenDocument()
 {
-    return false;
+    VmSerializeDocument files;
+    const bool opened = files.Open(GetFullPathNameW(), this);
+    m_fileError = files.GetError();
+    return opened;
 }
 
 bool VmDocument3d::IdTaken(int id) const

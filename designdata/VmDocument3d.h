@@ -33,9 +33,13 @@ public:
     ~VmDocument3d() override;
 
     bool NewDocument(const std::wstring& name) override;
-    // The design-file reader and writer are not part of this library yet: both report failure.
+    // Write or read the design file at GetFullPathNameW(); on failure GetFileError() says why.
     bool SaveDocument() override;
     bool OpenDocument() override;
+    const std::wstring& GetFileError() const { return m_fileError; }
+    // The design file last read with parts left out: saving over it is refused, so they are not lost.
+    const std::wstring& GetIncompleteFile() const { return m_incompleteFile; }
+    void SetIncompleteFile(const std::wstring& path) { m_incompleteFile = path; }
 
     int SelectLayer(VSelectContext& context, RenderLayerTypes layer) override;
     void RenderLayer(VRenderContext& context, RenderLayerTypes layer) override;
@@ -97,6 +101,8 @@ private:
     VmDocumentListener3d* m_listener = nullptr;
     int m_nextId = -100;
     std::set<VSceneManager*> m_scenes;
+    std::wstring m_fileError;
+    std::wstring m_incompleteFile;
 };
 
 class VmDocument3dCreator {
