@@ -33,10 +33,12 @@ struct Entry {
 
 const Entry g_commands[] = {
     {VmCommandIds::ExportBrep, &Make<VmExportBrepCommand>},
+    {VmCommandIds::ExportComponent, &Make<VmExportComponentCommand>},
     {VmCommandIds::Group, &Make<VmGroupCommand>},
     {VmCommandIds::UnGroup, &Make<VmUngroupCommand>},
     {VmCommandIds::Remove, &Make<VmRemoveCommand>},
     {VmCommandIds::ImportBrep, &Make<VmImportBrepCommand>},
+    {VmCommandIds::ImportComponent, &Make<VmImportComponentCommand>},
     {VmCommandIds::ImportImage, &Make<VmImportImageCommand>},
     {VmCommandIds::Pick, &Make<VmPickCommand>},
 };

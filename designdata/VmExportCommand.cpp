@@ -6,6 +6,7 @@
 #include "designdata/VmDocument3d.h"
 #include "designdata/VmFileCommandSupport.h"
 #include "designdata/VmGroupNode.h"
+#include "designdata/VmSerializeDocument.h"
 #include "designdata/VmViewContext3d.h"
 #include "geom/VBrepTools.h"
 #include "geom/VTopoShapeExporterManager.h"
@@ -97,6 +98,30 @@ bool VmExportBrepCommand::execute()
     std::string error;
     if (!VBrepTools::SaveBrepFile(shapes, path, indicator.get(), error))
         return WriteFailed(path, utf82vmtring(error));
+    return true;
+}
+
+bool VmExportComponentCommand::isEnabled()
+{
+    auto* context = dynamic_cast<VmViewContext3d*>(getViewContext());
+    std::list<VmEntityNode*> nodes;
+    return VmViewCommand::isEnabled() && context && context->getSelectedNode(nodes) == 1;
+}
+
+bool VmExportComponentCommand::execute()
+{
+    auto* context = dynamic_cast<VmViewContext3d*>(getViewContext());
+    std::list<VmEntityNode*> nodes;
+    if (!context || context->getSelectedNode(nodes) != 1)
+        return false;
+    std::wstring path, label;
+    if (!ChoosePath(std::wstring(), ComponentDialog(false), path, label))
+        return false;
+    VmSerializeDocument files;
+    if (!files.SaveComponent(path, context->getDocument3d(), nodes.front())) {
+        Tell(files.GetError());
+        return false;
+    }
     return true;
 }
 

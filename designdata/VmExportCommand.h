@@ -1,7 +1,8 @@
 // The commands that write parts of a design out: through a registered geometry exporter, and the
-// fixed B-rep export. They write the shapes of the selected nodes (a group's through its members),
-// or of every top-level node when none is selected; with nothing to write, or when the write fails,
-// they tell the user why and answer false, and an existing file stays as it was.
+// fixed B-rep and component exports. The shape exports write the shapes of the selected nodes (a
+// group's through its members), or of every top-level node when none is selected. With nothing to
+// write, or when the write fails, each tells the user why and answers false, and an existing file
+// stays as it was.
 #pragma once
 
 #include <list>
@@ -37,6 +38,15 @@ private:
 
 class VmExportBrepCommand : public VmViewCommand {
 public:
+    bool execute() override;
+    bool isReturnEditor() override { return false; }
+};
+
+// The one selected node with its entities, as a component file.
+class VmExportComponentCommand : public VmViewCommand {
+public:
+    // Exactly one selected node.
+    bool isEnabled() override;
     bool execute() override;
     bool isReturnEditor() override { return false; }
 };

@@ -11,6 +11,7 @@
 #include "designdata/VmEntityImporter.h"
 #include "designdata/VmEntityNode.h"
 #include "designdata/VmFileCommandSupport.h"
+#include "designdata/VmSerializeDocument.h"
 #include "designdata/VmViewContext3d.h"
 #include "geom/VBrepTools.h"
 #include "geom/VTopoShapeImporterFactory.h"
@@ -147,6 +148,24 @@ bool VmImportBrepCommand::execute()
         return false;
     return AddImported(dynamic_cast<VmViewContext3d*>(getViewContext()),
                        VrEntityFactory::ImportFile(path, L"VImportBrepSource", false), path, label);
+}
+
+bool VmImportComponentCommand::execute()
+{
+    auto* context = dynamic_cast<VmViewContext3d*>(getViewContext());
+    VmDocument3d* document = context ? context->getDocument3d() : nullptr;
+    if (!document)
+        return false;
+    std::wstring path, label;
+    if (!ChoosePath(std::wstring(), ComponentDialog(true), path, label))
+        return false;
+    VmSerializeDocument files;
+    if (!files.OpenComponent(path, document)) {
+        Tell(files.GetError());
+        return false;
+    }
+    context->Update(49);
+    return true;
 }
 
 }  // namespace Ostrel

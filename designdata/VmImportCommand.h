@@ -62,4 +62,11 @@ public:
     bool isReturnEditor() override { return false; }
 };
 
+// A component file's node with its entities, under new ids.
+class VmImportComponentCommand : public VmViewCommand {
+public:
+    bool execute() override;
+    bool isReturnEditor() override { return false; }
+};
+
 }  // namespace Ostrel

@@ -171,3 +171,68 @@ TEST_F(ExportTest, AnUnknownExporterAnswersFalseWithoutADialog)
     EXPECT_EQ(told.texts.size(), 1u);
     EXPECT_FALSE(std::filesystem::exists(folder / "never.brep"));
 }
+
+TEST_F(ExportTest, AComponentOfOneNodeImportsAgainUnderNewIds)
+{
+    VmEntityNode* a = Box(2);
+    VmEntityNode* b = Box(1);
+    EXPECT_FALSE(Enabled(VmCommandIds::ExportComponent)) << "nothing selected";
+    Select(a);
+    Select(b);
+    EXPECT_FALSE(Enabled(VmCommandIds::ExportComponent)) << "two selected";
+    view.Context()->clearSelection();
+    VmEntityNode* group = UserGroup(a, b);
+    Select(group);
+    ASSERT_TRUE(Enabled(VmCommandIds::ExportComponent));
+
+    const std::wstring path = File("part.cxml");
+    dialogs.answers = {path};
+    ASSERT_TRUE(Run(VmCommandIds::ExportComponent));
+    ASSERT_EQ(dialogs.asked.size(), 1u);
+    EXPECT_FALSE(dialogs.asked[0].open);
+    EXPECT_EQ(dialogs.asked[0].defaultExtension, L"cxml");
+    EXPECT_EQ(dialogs.asked[0].initialName, L"*.cxml");
+
+    const int entities = Entities();
+    std::set<VrEntity*> before;
+    for (auto it = doc.GetProject()->beginEntity(); it != doc.GetProject()->endEntity(); ++it)
+        before.insert(it->second);
+    dialogs.answers = {path};
+    view.policies.clear();
+    ASSERT_TRUE(Run(VmCommandIds::ImportComponent));
+    EXPECT_EQ(view.policies, std::vector<unsigned>{49});
+    ASSERT_EQ(doc.GetNodeCount(), 2);
+    EXPECT_GT(Entities(), entities);
+    const VmEntityNode* copy = VmDocument3d::toEntity(doc.begin());
+    EXPECT_NE(copy, group);
+    EXPECT_NE(copy->GetId(), group->GetId());
+    ASSERT_TRUE(copy->IsGroup());
+    for (const VmEntityNode* child : static_cast<const VmGroupNode*>(copy)->GetChildren()) {
+        ASSERT_NE(child->GetEntity(), nullptr);
+        EXPECT_EQ(before.count(child->GetEntity()), 0u) << "new entities";
+        EXPECT_NE(child->GetEntity()->GetObjectId(), a->GetEntity()->GetObjectId());
+        EXPECT_NE(child->GetEntity()->GetObjectId(), b->GetEntity()->GetObjectId());
+    }
+    view.Context()->clearSelection();
+    view.Draw(1);
+}
+
+TEST_F(ExportTest, ComponentFilesThatCannotBeWrittenOrReadSayWhy)
+{
+    Select(Box(2));
+    const std::wstring kept = File("kept.cxml");
+    std::ofstream(wstring2astring(kept)) << "old";
+    ASSERT_EQ(chmod(wstring2astring(kept).c_str(), 0444), 0);
+    dialogs.answers = {kept, File("missing.cxml"), kept};
+    EXPECT_FALSE(Run(VmCommandIds::ExportComponent));
+    EXPECT_EQ(Contents(kept), "old");
+    const int entities = Entities();
+    EXPECT_FALSE(Run(VmCommandIds::ImportComponent));
+    EXPECT_FALSE(Run(VmCommandIds::ImportComponent)) << "not a component file";
+    EXPECT_EQ(Entities(), entities);
+    EXPECT_EQ(doc.GetNodeCount(), 1);
+    EXPECT_EQ(told.texts.size(), 3u);
+    dialogs.answers = {std::nullopt};
+    EXPECT_FALSE(Run(VmCommandIds::ImportComponent)) << "cancelled";
+    EXPECT_EQ(told.texts.size(), 3u);
+}

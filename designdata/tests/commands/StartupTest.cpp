@@ -25,9 +25,9 @@ public:
 };
 
 const wchar_t* const LibraryCommands[] = {
-    VmCommandIds::ExportBrep, VmCommandIds::Group,      VmCommandIds::UnGroup,
-    VmCommandIds::Remove,     VmCommandIds::ImportBrep, VmCommandIds::ImportImage,
-    VmCommandIds::Pick,
+    VmCommandIds::ExportBrep, VmCommandIds::ExportComponent, VmCommandIds::Group,
+    VmCommandIds::UnGroup,    VmCommandIds::Remove,          VmCommandIds::ImportBrep,
+    VmCommandIds::ImportComponent, VmCommandIds::ImportImage, VmCommandIds::Pick,
 };
 
 }  // namespace
