@@ -86,6 +86,20 @@ bool AddImported(VmViewContext3d* context, VrEntity* made, const std::wstring& p
     return true;
 }
 
+// The importer of that name and the file to import; null when the registry has no such importer
+// (which the user is told, before any dialog) or the user cancelled.
+template <class Registry>
+auto Choose(const std::wstring& name, const std::wstring& given, std::wstring& path, std::wstring& label)
+    -> decltype(TSingleton<Registry>::Instance().GetObjectW(name))
+{
+    auto* importer = TSingleton<Registry>::Instance().GetObjectW(name);
+    if (!importer) {
+        Tell(L"There is no importer named \"" + name + L"\".");
+        return nullptr;
+    }
+    return ChoosePath(given, RegistryDialog(true, *importer), path, label) ? importer : nullptr;
+}
+
 }  // namespace
 
 VmViewContext3d* VmImportCommand::getViewContext3d() const
@@ -95,45 +109,27 @@ VmViewContext3d* VmImportCommand::getViewContext3d() const
 
 bool VmImportTopoShapeCommand::import(const std::wstring& given)
 {
-    const VTopoShapeImporter* importer = TSingleton<VTopoShapeImporterFactory>::Instance().GetObjectW(m_importer);
-    if (!importer) {
-        Tell(L"There is no geometry importer named \"" + m_importer + L"\".");
-        return false;
-    }
     std::wstring path, label;
-    if (!ChoosePath(given, RegistryDialog(true, *importer), path, label))
-        return false;
-    return AddImported(getViewContext3d(), VrEntityFactory::ImportFile(path, importer->GetBuilderName(), false),
-                       path, label);
+    const VTopoShapeImporter* importer = Choose<VTopoShapeImporterFactory>(m_importer, given, path, label);
+    return importer && AddImported(getViewContext3d(),
+                                   VrEntityFactory::ImportFile(path, importer->GetBuilderName(), false), path, label);
 }
 
 bool VmImportPrsShapeCommand::import(const std::wstring& given)
 {
-    const VPrsShapeImporter* importer = TSingleton<VPrsShapeImporterFactory>::Instance().GetObjectW(m_importer);
-    if (!importer) {
-        Tell(L"There is no importer named \"" + m_importer + L"\".");
-        return false;
-    }
     std::wstring path, label;
-    if (!ChoosePath(given, RegistryDialog(true, *importer), path, label))
-        return false;
-    return AddImported(getViewContext3d(), VrEntityFactory::ImportFile(path, m_importer, true), path, label);
+    return Choose<VPrsShapeImporterFactory>(m_importer, given, path, label) &&
+           AddImported(getViewContext3d(), VrEntityFactory::ImportFile(path, m_importer, true), path, label);
 }
 
 VmImportImageCommand::VmImportImageCommand() : VmImportPrsShapeCommand(VmCommandIds::ImportImage) {}
 
 bool VmImportEntityCommand::import(const std::wstring& given)
 {
-    VmEntityImporter* importer = TSingleton<VmEntityImporterManager>::Instance().GetObjectW(m_importer);
-    if (!importer) {
-        Tell(L"There is no importer named \"" + m_importer + L"\".");
-        return false;
-    }
-    std::wstring path, label;
-    if (!ChoosePath(given, RegistryDialog(true, *importer), path, label))
-        return false;
     VmViewContext3d* context = getViewContext3d();
-    if (!context)
+    std::wstring path, label;
+    VmEntityImporter* importer = Choose<VmEntityImporterManager>(m_importer, given, path, label);
+    if (!importer || !context)
         return false;
     if (!importer->Import(path, context))
         return Refuse(path, L"the importer added nothing");
