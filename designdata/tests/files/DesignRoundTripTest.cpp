@@ -50,7 +50,7 @@ TEST(DesignRoundTrip, AFreshProcessOpensWhatWasSavedWhole)
     expected += EditHeight(doc, scene.extrudeNode, 30.5) + "\n";
     EXPECT_NE(expected.find("rebuilt faces 6"), std::string::npos);
     const std::string output = folder.file("reopened.txt");
-    const std::string command = platform::executableFolder() + "/VelDesignFileReader '" + file + "' '" + output +
+    const std::string command = platform::executableFolder() + "/VelDesignFileReader open '" + file + "' '" + output +
                                 "' " + std::to_string(scene.extrudeNode) + " 30.5";
     ASSERT_EQ(std::system(command.c_str()), 0) << command;
     EXPECT_EQ(ReadAll(output), expected);
