@@ -200,3 +200,19 @@ TEST_F(GroupTest, AGroupThatCannotGiveItsPlacementToItsMembersStaysAndSaysWhy)
     EXPECT_EQ(told.texts.size(), 1u);
     HoverEverywhereAndDraw();
 }
+
+TEST_F(GroupTest, MembersPickedInsideAGroupAreNotGroupedAgain)
+{
+    // Results naming the members inside their group: their ids are no top-level nodes, and the
+    // document would make an empty group of them.
+    VmGroupNode* group = Group(0, 1);
+    for (VmEntityNode* member : group->GetChildren()) {
+        auto* chained = new VSelectedInstance(group, 1.0);
+        chained->AddChild(new VSelectedInstance(member, 1.0));
+        view.Context()->getSelectionSet()->AddItem(chained);
+    }
+    EXPECT_FALSE(Enabled(VmCommandIds::Group));
+    EXPECT_FALSE(Run(VmCommandIds::Group));
+    EXPECT_EQ(doc.GetNodeCount(), 2);
+    EXPECT_EQ(doc.FindEntity(static_cast<int>(group->GetId())), group);
+}
