@@ -158,6 +158,13 @@ bool VmDocument3d::OpenDocument()
     return false;
 }
 
+void VmDocument3d::NodesChanged()
+{
+    m_pickList.clear();
+    m_pickListStale = true;
+    m_pickIndex.Invalidate();
+}
+
 bool VmDocument3d::IdTaken(int id) const
 {
     return m_nodes.count(id) != 0;
@@ -173,6 +180,7 @@ VmEntityNode* VmDocument3d::AddEntity(VrEntity* entity)
         auto* group = new VmGroupNode(entity);
         group->SetId(NextNodeId());
         m_nodes[group->GetId()] = group;
+        NodesChanged();
         group->SetName(entity->GetName());
         for (auto it = static_cast<VrGroupEntity*>(entity)->begin();
              it != static_cast<VrGroupEntity*>(entity)->end(); ++it) {
@@ -187,6 +195,7 @@ VmEntityNode* VmDocument3d::AddEntity(VrEntity* entity)
         node = new VmEntityNode(entity);
         node->SetId(NextNodeId());
         m_nodes[node->GetId()] = node;
+        NodesChanged();
         if (entity->GetName().empty())
             entity->SetName(L"Object" + std::to_wstring(m_nodes.size()));
         node->SetName(entity->GetName());
@@ -215,6 +224,7 @@ void VmDocument3d::AddEntityNode(VmEntityNode* node)
     if (node->GetId() == -1 || IdTaken(static_cast<int>(node->GetId())))
         node->SetId(NextNodeId());
     m_nodes[static_cast<int>(node->GetId())] = node;
+    NodesChanged();
     if (m_listener)
         m_listener->OnNodeAdded(*this, node);
 }
@@ -250,6 +260,7 @@ void VmDocument3d::RemoveEntity(int id)
         return;
     VmEntityNode* node = it->second;
     m_nodes.erase(it);
+    NodesChanged();
     DeleteNode(node);
 }
 
@@ -257,6 +268,7 @@ void VmDocument3d::RemoveAllEntity()
 {
     NodeMap nodes;
     nodes.swap(m_nodes);
+    NodesChanged();
     for (auto& entry : nodes)
         DeleteNode(entry.second);
 }
@@ -278,6 +290,7 @@ VmGroupNode* VmDocument3d::MakeGroup(const std::set<long>& ids)
     }
     group->SetName(L"Group");
     m_nodes[static_cast<int>(group->GetId())] = group;
+    NodesChanged();
     return group;
 }
 
@@ -294,6 +307,7 @@ bool VmDocument3d::MakeUngroup(long id)
     }
     ForgetPicks(group);
     m_nodes.erase(it);
+    NodesChanged();
     const std::list<VmEntityNode*> children = group->GetChildren();
     for (VmEntityNode* child : children) {
         group->RemoveNode(child);
@@ -390,8 +404,13 @@ int VmDocument3d::SelectLayer(VSelectContext& context, RenderLayerTypes layer)
         for (VRenderNode* item : *m_widgets.GetRenderList())
             pick(item);
     } else if (layer == RENDER_LAYER_MODEL) {
-        for (auto& entry : m_nodes)
-            pick(entry.second);
+        // The same results, in the same order, as picking every node, without testing each node.
+        if (m_pickListStale) {
+            for (auto& entry : m_nodes)
+                m_pickList.push_back(entry.second);
+            m_pickListStale = false;
+        }
+        count = m_pickIndex.Select(context, m_pickList);
     }
     return count;
 }

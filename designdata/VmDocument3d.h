@@ -87,6 +87,9 @@ private:
     void DeleteNode(VmEntityNode* node);
     void LowerCounterBelow(const VmEntityNode* node);
     bool IdTaken(int id) const;
+    // Every change of the node map goes through here: the pick list and its index are made again at
+    // the next pick, so neither holds a node that is gone.
+    void NodesChanged();
 
     VrProject* m_project;
     VMath::AxisAlignedBox m_box;
@@ -97,6 +100,10 @@ private:
     VmDocumentListener3d* m_listener = nullptr;
     int m_nextId = -100;
     std::set<VSceneManager*> m_scenes;
+    // The top-level nodes in id order, as picked, and a kd-tree over their boxes.
+    std::list<VRenderNode*> m_pickList;
+    bool m_pickListStale = true;
+    VPickIndex m_pickIndex;
 };
 
 class VmDocument3dCreator {
