@@ -84,18 +84,36 @@ bool IsUniform(const Vector3& scale)
     return scale.x == scale.y && scale.y == scale.z;
 }
 
-// The child placed under the group's transform, as its own translation, rotation and scale.
-void ComposeInto(const VmEntityNode& group, VmEntityNode& child)
+// The group's placement, to be composed into each of its children.
+struct GroupPlacement {
+    explicit GroupPlacement(const VmEntityNode& group)
+        : position(group.GetPosition()), scale(group.GetScale()), turns(group.GetRotation() != Vector3::ZERO),
+          rotation(RotationOf(group.GetRotation()))
+    {
+    }
+    Vector3 position;
+    Vector3 scale;
+    bool turns;
+    VMath::Matrix3 rotation;
+};
+
+// The child placed under the group's transform, as its own translation, rotation and scale. A group
+// that does not turn leaves the child's rotation as it stands, without a round trip through angles.
+void ComposeInto(const GroupPlacement& group, VmEntityNode& child)
 {
-    const Vector3& s = group.GetScale();
-    const VMath::Matrix3 groupRotation = RotationOf(group.GetRotation());
-    const Vector3 translation = group.GetPosition() + groupRotation * (s * child.GetPosition());
-    const VMath::Matrix3 rotation = groupRotation * RotationOf(child.GetRotation());
-    VMath::Radian z, y, x;
-    rotation.ToEulerAnglesZYX(z, y, x);
-    child.Translate(translation);
-    child.Rotation(Vector3(x.valueDegrees(), y.valueDegrees(), z.valueDegrees()));
-    child.Scale(s * child.GetScale());
+    const Vector3& s = group.scale;
+    if (!group.turns) {
+        if (group.position != Vector3::ZERO || s != Vector3(1.0, 1.0, 1.0))
+            child.Translate(group.position + s * child.GetPosition());
+    } else {
+        child.Translate(group.position + group.rotation * (s * child.GetPosition()));
+        const VMath::Matrix3 rotation = group.rotation * RotationOf(child.GetRotation());
+        VMath::Radian z, y, x;
+        rotation.ToEulerAnglesZYX(z, y, x);
+        child.Rotation(Vector3(x.valueDegrees(), y.valueDegrees(), z.valueDegrees()));
+    }
+    if (s != Vector3(1.0, 1.0, 1.0))
+        child.Scale(s * child.GetScale());
 }
 
 }  // namespace
@@ -308,14 +326,16 @@ bool VmDocument3d::MakeUngroup(long id)
     ForgetPicks(group);
     m_nodes.erase(it);
     NodesChanged();
+    const GroupPlacement placement(*group);
     const std::list<VmEntityNode*> children = group->GetChildren();
     for (VmEntityNode* child : children) {
         group->RemoveNode(child);
-        ComposeInto(*group, *child);
+        ComposeInto(placement, *child);
         child->SetSelected(false);
-        if (child->GetId() == -1 || IdTaken(static_cast<int>(child->GetId())))
+        if (child->GetId() == -1 || !m_nodes.emplace(static_cast<int>(child->GetId()), child).second) {
             child->SetId(NextNodeId());
-        m_nodes[static_cast<int>(child->GetId())] = child;
+            m_nodes[static_cast<int>(child->GetId())] = child;
+        }
     }
     delete group;
     return true;
