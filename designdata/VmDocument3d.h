@@ -91,6 +91,9 @@ private:
     void DeleteNode(VmEntityNode* node);
     void LowerCounterBelow(const VmEntityNode* node);
     bool IdTaken(int id) const;
+    // Every change of the node map goes through here: the pick list and its index are made again at
+    // the next pick, so neither holds a node that is gone.
+    void NodesChanged();
 
     VrProject* m_project;
     VMath::AxisAlignedBox m_box;
@@ -103,6 +106,10 @@ private:
     std::set<VSceneManager*> m_scenes;
     std::wstring m_fileError;
     std::wstring m_incompleteFile;
+    // The top-level nodes in id order, as picked, and a kd-tree over their boxes.
+    std::list<VRenderNode*> m_pickList;
+    bool m_pickListStale = true;
+    VPickIndex m_pickIndex;
 };
 
 class VmDocument3dCreator {
