@@ -75,6 +75,7 @@ protected:
         doc.SetBBox(VMath::AxisAlignedBox(Vector3(-100, -100, 0), Vector3(100, 100, 100)));
         const std::string file = folder.file("base.velm");
         EXPECT_TRUE(VmSerializeDocument().Save(astring2wstring(file), &doc));
+        KeepAsSeed(file, "base.velm");
         std::ifstream in(file, std::ios::binary);
         return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
     }

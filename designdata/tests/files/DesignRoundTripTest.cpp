@@ -22,13 +22,6 @@ std::string ReadAll(const std::string& path)
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
-// Where the fuzz targets' seeds come from: VEL_DESIGN_SEED_DIR names a folder to copy the files to.
-void KeepAsSeed(const std::string& file, const char* name)
-{
-    if (const char* folder = std::getenv("VEL_DESIGN_SEED_DIR"))
-        std::ofstream(std::string(folder) + "/" + name, std::ios::binary) << ReadAll(file);
-}
-
 }  // namespace
 
 TEST(DesignRoundTrip, AFreshProcessOpensWhatWasSavedWhole)
