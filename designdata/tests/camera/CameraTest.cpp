@@ -94,6 +94,30 @@ TEST_F(CameraTest, WheelFitAllAndTheirPolicies)
     EXPECT_EQ(view.GetRenderWindow()->GetCamera()->GetPosition(), eye) << "a null box moves nothing";
 }
 
+// Every corner of the document's box, off the origin and longer in one direction, lies inside the
+// view volume after fit all, from each side; and the box fills a good part of the view.
+TEST_F(CameraTest, FitAllPutsEveryCornerOfTheBoxInTheViewVolume)
+{
+    const VMath::AxisAlignedBox box(-50, 10, 5, 150, 60, 45);
+    doc.SetBBox(box);
+    for (StandardView side : {STD_VIEW_FRONT, STD_VIEW_TOP, STD_VIEW_RIGHT, STD_VIEW_BOTTOM, STD_VIEW_ISO}) {
+        camera->setStdView(side);
+        camera->fitAll();
+        const VCamera& eye = *view.GetRenderWindow()->GetCamera();
+        const VMath::Matrix4 clip = eye.GetProjectionMatrix() * eye.GetViewMatrix();
+        double widest = 0.0;
+        for (int corner = 0; corner < 8; ++corner) {
+            const Vector3 p = box.getCorner(corner);
+            const VMath::Vector4 c = clip * VMath::Vector4(p.x, p.y, p.z, 1.0);
+            ASSERT_GT(c.w, 0.0) << "side " << side << ", corner " << corner << " behind the eye";
+            for (double ndc : {c.x / c.w, c.y / c.w, c.z / c.w})
+                EXPECT_LE(std::fabs(ndc), 1.0) << "side " << side << ", corner " << corner;
+            widest = std::max({widest, std::fabs(c.x / c.w), std::fabs(c.y / c.w)});
+        }
+        EXPECT_GT(widest, 0.5) << "side " << side << ": the box is framed, not lost in the middle";
+    }
+}
+
 TEST_F(CameraTest, PickEditorRunsFromItsCommand)
 {
     VmPickCommand command;

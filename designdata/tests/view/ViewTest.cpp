@@ -9,6 +9,8 @@
 #include "designdata/VmSelectedStableShape.h"
 #include "designdata/tests/support/DesignTestViews.h"
 #include "mvc/VmContextEvent.h"
+#include "viz3d/RenderModeFlags.h"
+#include "viz3d/VRenderContext.h"
 #include "viz3d/VRenderWindow.h"
 #include "viz3d/VSelectedItem.h"
 #include "viz3d/VSelectionSet.h"
@@ -35,6 +37,22 @@ protected:
     RecordingView view{&doc};
 };
 
+// Records the render mode each frame draws it in.
+class ModeNode : public VmEntityNode {
+public:
+    explicit ModeNode(std::vector<unsigned>& modes) : VmEntityNode(nullptr), m_modes(modes) {}
+
+protected:
+    void doRender(VRenderContext& context) override
+    {
+        m_modes.push_back(context.GetRenderMode());
+        VmEntityNode::doRender(context);
+    }
+
+private:
+    std::vector<unsigned>& m_modes;
+};
+
 class NotADesign : public VmDocument {
 public:
     bool NewDocument(const std::wstring&) override { return true; }
@@ -57,6 +75,36 @@ TEST_F(ViewTest, UpdateRedrawsAndRefreshesPerFlag)
         view.Context()->Update(c.flags);
         EXPECT_EQ(view.policies, c.draws ? std::vector<unsigned>{c.flags} : std::vector<unsigned>{}) << c.flags;
         EXPECT_EQ(view.uiFlags, c.refreshes ? std::vector<unsigned>{c.flags} : std::vector<unsigned>{}) << c.flags;
+    }
+}
+
+// Only an interactive frame of a document with more than five top-level nodes draws boxes; the
+// children of one group count as one node.
+TEST_F(ViewTest, InteractiveFramesDrawBoxesOnlyBeyondFiveNodes)
+{
+    std::vector<unsigned> modes;
+    auto* group = new VmGroupNode;
+    for (int i = 0; i < 6; ++i)
+        group->AddNode(new ModeNode(modes));
+    doc.AddEntityNode(group);
+
+    struct Case {
+        int topLevelNodes;
+        unsigned policy;
+        bool boxes;
+    };
+    int nodes = 1;
+    for (const Case& c : {Case{1, 2, false}, Case{5, 2, false}, Case{6, 2, true}, Case{6, 1, false},
+                          Case{7, 2, true}}) {
+        for (; nodes < c.topLevelNodes; ++nodes)
+            doc.AddEntityNode(new ModeNode(modes));
+        modes.clear();
+        view.Draw(c.policy);
+        ASSERT_EQ(modes.size(), 6u + static_cast<size_t>(nodes - 1)) << "every node is drawn once";
+        for (unsigned mode : modes)
+            EXPECT_EQ((mode & RENDER_MODE_BBOX) != 0, c.boxes)
+                << c.topLevelNodes << " nodes, policy " << c.policy << ", mode " << mode;
+        EXPECT_EQ(view.GetRenderWindow()->GetRenderMode() & RENDER_MODE_BBOX, 0u) << "the view's mode stays";
     }
 }
 
