@@ -4,6 +4,7 @@
 // processes can compare.
 #pragma once
 
+#include "designdata/tests/support/RealPlugins.h"
 #include "entitybuilder/tests/builders/StoredEntities.h"
 #include "geom/tests/support/KernelMeasures.h"
 
@@ -42,7 +43,7 @@ using VMath::Vector3;
 inline bool Prepare()
 {
     static const bool ready = [] {
-        if (!EntityTest::LoadPlugins())
+        if (!DesignTest::LoadRealPlugins())
             return false;
         EntityTest::RegisterTestImporters();
         return true;
