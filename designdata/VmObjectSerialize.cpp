@@ -1,29 +1,81 @@
 #include "designdata/VmObjectSerialize.h"
 
+#include <charconv>
+#include <cmath>
 #include <limits>
 #include <locale>
 #include <sstream>
+#include <typeinfo>
 
 #include <tinyxml.h>
 
 #include "core/base/VmStringConverter.h"
-#include "core/param/VrValue.h"
+#include "core/param/VrMathValues.h"
 #include "designdata/VmDocument3d.h"
 
 namespace Ostrel {
 
 namespace {
 
-constexpr int kDoubleDigits = std::numeric_limits<double>::max_digits10;
-constexpr int kFloatDigits = std::numeric_limits<float>::max_digits10;
-
-// A stream of the classic locale: a "," decimal point of the user's locale must not reach a file.
-template <class Stream>
-Stream& Classic(Stream& stream, int digits = kDoubleDigits)
+// The shortest text that reads back to the same number; never a "," (no locale is asked).
+template <class T>
+void Append(std::string& text, T value)
 {
-    stream.imbue(std::locale::classic());
-    stream.precision(digits);
-    return stream;
+    char buffer[32];
+    const std::to_chars_result end = std::to_chars(buffer, buffer + sizeof buffer, value);
+    text.append(buffer, end.ptr);
+}
+
+template <class T>
+void AppendAll(std::string& text, std::initializer_list<T> values)
+{
+    bool first = true;
+    for (T value : values) {
+        if (!first)
+            text += ' ';
+        first = false;
+        Append(text, value);
+    }
+}
+
+// One number after optional blanks (and a "+", which streams accepted); false for no number, an
+// overflowing or a non-finite one.
+template <class T>
+bool Next(const char*& p, const char* end, T& value)
+{
+    while (p != end && (*p == ' ' || *p == '\t' || *p == '\n' || *p == '\r'))
+        ++p;
+    if (p != end && *p == '+')
+        ++p;
+    T read{};
+    const std::from_chars_result result = std::from_chars(p, end, read);
+    if (result.ec != std::errc() || result.ptr == p)
+        return false;
+    if constexpr (std::is_floating_point_v<T>) {
+        if (!std::isfinite(read))
+            return false;
+    }
+    p = result.ptr;
+    value = read;
+    return true;
+}
+
+template <class T, size_t N>
+bool Numbers(const std::string& text, T (&values)[N])
+{
+    const char* p = text.data();
+    const char* end = p + text.size();
+    for (T& value : values) {
+        if (!Next(p, end, value))
+            return false;
+    }
+    return true;
+}
+
+template <class Value>
+const Value* As(const VrValue& value)
+{
+    return typeid(value) == typeid(Value) ? static_cast<const Value*>(&value) : nullptr;
 }
 
 }  // namespace
@@ -40,28 +92,62 @@ std::wstring VmObjectSerialize::UnsplitPath(const std::wstring& path) const
 
 std::string VmObjectSerialize::IntText(int value)
 {
-    return std::to_string(value);
+    std::string text;
+    Append(text, value);
+    return text;
 }
 
 std::string VmObjectSerialize::VectorText(const VMath::Vector3& value)
 {
-    std::ostringstream out;
-    Classic(out) << value.x << ' ' << value.y << ' ' << value.z;
-    return out.str();
+    std::string text;
+    AppendAll(text, {value.x, value.y, value.z});
+    return text;
 }
 
 std::string VmObjectSerialize::ColourText(const VMath::ColourValue& value)
 {
-    std::ostringstream out;
-    Classic(out, kFloatDigits) << value.r << ' ' << value.g << ' ' << value.b << ' ' << value.a;
-    return out.str();
+    std::string text;
+    AppendAll(text, {value.r, value.g, value.b, value.a});
+    return text;
 }
 
-std::wstring VmObjectSerialize::ValueText(const VrValue& value)
+std::string VmObjectSerialize::ValueText(const VrValue& value)
 {
-    std::wostringstream out;
-    value.Write(Classic(out, value.GetType() == VrValue::VT_COLOUR ? kFloatDigits : kDoubleDigits));
-    return out.str();
+    std::string text;
+    if (auto* number = As<VrDoubleValue>(value)) {
+        Append(text, number->GetValue());
+    } else if (auto* integer = As<VrIntValue>(value)) {
+        Append(text, integer->GetValue());
+    } else if (auto* id = As<VrObjectIdValue>(value)) {
+        Append(text, id->GetValue());
+    } else if (auto* flag = As<VrBoolValue>(value)) {
+        text = flag->GetValue() ? "1" : "0";
+    } else if (auto* vector = As<VrVector3Value>(value)) {
+        text = VectorText(vector->GetValue());
+    } else if (auto* colour = As<VrColourValue>(value)) {
+        text = ColourText(colour->GetValue());
+    } else if (auto* rotation = As<VrQuaternionValue>(value)) {
+        const VMath::Quaternion& q = rotation->GetValue();
+        AppendAll(text, {q.x, q.y, q.z, q.w});
+    } else if (auto* points = As<VrVector3ArrayValue>(value)) {
+        Append(text, points->GetValue().size());
+        for (const VMath::Vector3& p : points->GetValue()) {
+            text += ' ';
+            text += VectorText(p);
+        }
+    } else if (auto* words = As<VrStringValue>(value)) {
+        text = vmstring2astring(words->GetValue());
+    } else if (auto* path = As<VrUrlValue>(value)) {
+        text = vmstring2astring(path->GetValue());
+    } else {
+        // Kinds without a form of their own here (pointers): their stream form, in the classic locale.
+        std::wostringstream out;
+        out.imbue(std::locale::classic());
+        out.precision(std::numeric_limits<double>::max_digits10);
+        value.Write(out);
+        text = vmstring2astring(out.str());
+    }
+    return text;
 }
 
 std::string VmObjectSerialize::Attribute(const TiXmlElement& element, const char* name)
@@ -82,9 +168,8 @@ std::wstring VmObjectSerialize::AnsiAttribute(const TiXmlElement& element, const
 
 int VmObjectSerialize::IntAttribute(const TiXmlElement& element, const char* name, int fallback)
 {
-    std::wistringstream in(AnsiAttribute(element, name));
-    int value = 0;
-    return Classic(in) >> value ? value : fallback;
+    int value[1] = {0};
+    return Numbers(Attribute(element, name), value) ? value[0] : fallback;
 }
 
 bool VmObjectSerialize::FlagAttribute(const TiXmlElement& element, const char* name, bool fallback)
@@ -95,24 +180,23 @@ bool VmObjectSerialize::FlagAttribute(const TiXmlElement& element, const char* n
 VMath::Vector3 VmObjectSerialize::VectorAttribute(const TiXmlElement& element, const char* name,
                                                   const VMath::Vector3& fallback)
 {
-    std::wistringstream in(AnsiAttribute(element, name));
-    VMath::Vector3 value(0.0, 0.0, 0.0);
-    return Classic(in) >> value.x >> value.y >> value.z ? value : fallback;
+    double v[3];
+    return Numbers(Attribute(element, name), v) ? VMath::Vector3(v[0], v[1], v[2]) : fallback;
 }
 
 VMath::ColourValue VmObjectSerialize::ColourAttribute(const TiXmlElement& element, const char* name,
                                                       const VMath::ColourValue& fallback)
 {
-    std::wistringstream in(AnsiAttribute(element, name));
-    VMath::ColourValue value;
-    return Classic(in) >> value.r >> value.g >> value.b >> value.a ? value : fallback;
+    float c[4];
+    return Numbers(Attribute(element, name), c) ? VMath::ColourValue(c[0], c[1], c[2], c[3]) : fallback;
 }
 
-std::unique_ptr<VrValue> VmObjectSerialize::ParseValue(const std::wstring& text, const VrValue& like)
+std::unique_ptr<VrValue> VmObjectSerialize::ParseValue(const std::string& text, const VrValue& like)
 {
     std::unique_ptr<VrValue> value(like.Clone());
-    std::wistringstream in(text);
-    if (!value->Read(Classic(in)))
+    std::wistringstream in(astring2wstring(text));
+    in.imbue(std::locale::classic());
+    if (!value->Read(in))
         return nullptr;
     return value;
 }

@@ -1,6 +1,7 @@
 // The base of the element serializers of design and component files, and the attribute text rules
-// they share: numbers are written exactly (doubles with 17 significant digits, floats with 9) in the
-// classic locale and read in it, whatever the program's locale; shorter texts of older files read too.
+// they share: numbers are written exactly, as the shortest text that reads back to the same double
+// or float, with a "." whatever the program's locale, and read so; older files' six-digit texts and
+// stream-written forms read too.
 #pragma once
 
 #include <memory>
@@ -33,8 +34,8 @@ public:
     static std::string FlagText(bool value) { return value ? "1" : "0"; }
     static std::string VectorText(const VMath::Vector3& value);
     static std::string ColourText(const VMath::ColourValue& value);
-    // The value's own text form, written exactly.
-    static std::wstring ValueText(const VrValue& value);
+    // The value's own text form, numbers written exactly (narrow: UTF-8).
+    static std::string ValueText(const VrValue& value);
 
     // A missing attribute reads as empty text; empty or unreadable text gives the fallback.
     static std::string Attribute(const TiXmlElement& element, const char* name);
@@ -47,7 +48,7 @@ public:
     static VMath::ColourValue ColourAttribute(const TiXmlElement& element, const char* name,
                                               const VMath::ColourValue& fallback);
     // A copy of like holding the value read from text, or null when the text does not parse.
-    static std::unique_ptr<VrValue> ParseValue(const std::wstring& text, const VrValue& like);
+    static std::unique_ptr<VrValue> ParseValue(const std::string& text, const VrValue& like);
 
 private:
     VmDocument3d* m_document;

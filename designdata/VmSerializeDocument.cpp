@@ -448,6 +448,13 @@ bool VmSerializeDocument::WriteDesign(std::ostream& out, VmDocument3d& document)
     return Print(out, xml);
 }
 
+bool VmSerializeDocument::WriteComponent(std::ostream& out, VmDocument3d& document, const VmEntityNode& node)
+{
+    TiXmlDocument xml;
+    BuildComponent(document, node, xml);
+    return Print(out, xml);
+}
+
 bool VmSerializeDocument::Save(const std::wstring& path, VmDocument3d* document)
 {
     return Store(path, document, nullptr);

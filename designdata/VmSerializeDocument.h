@@ -26,8 +26,9 @@ public:
     // The first top-level node read into the document, or null.
     VmEntityNode* OpenComponent(const std::wstring& path, VmDocument3d* document);
 
-    // The design file's text as Save writes it, into a stream instead of a file.
+    // The files' text as Save and SaveComponent write it, into a stream instead of a file.
     static bool WriteDesign(std::ostream& out, VmDocument3d& document);
+    static bool WriteComponent(std::ostream& out, VmDocument3d& document, const VmEntityNode& node);
 
     // Why the last call failed; empty after a success.
     const std::wstring& GetError() const { return m_error; }

@@ -50,7 +50,7 @@ TiXmlElement* VmSerializeVrParameterManager::Write(const VrParameterManager* man
             const std::wstring& path = value_cast<std::wstring, VrUrlTrait>(item.GetValue());
             child->SetAttribute("Value", vmstring2utf8(SplitPath(path)));
         } else {
-            child->SetAttribute("Value", vmstring2astring(ValueText(*item.GetValue())));
+            child->SetAttribute("Value", ValueText(*item.GetValue()));
         }
         const VrParamDef& def = item.GetParamDef();
         auto* definition = new TiXmlElement("ParamDef");
@@ -85,8 +85,8 @@ void VmSerializeVrParameterManager::Read(const TiXmlElement& element, VrParamete
             continue;
         // Set only when the text differs from the value's own (which also tells -0 from 0), so reading
         // an unchanged file emits nothing.
-        const std::wstring text = type == VrValue::VT_URL ? UnsplitPath(Utf8Attribute(*child, "Value"))
-                                                          : AnsiAttribute(*child, "Value");
+        const std::string text = type == VrValue::VT_URL ? vmstring2astring(UnsplitPath(Utf8Attribute(*child, "Value")))
+                                                         : Attribute(*child, "Value");
         if (text != ValueText(*item->GetValue())) {
             if (std::unique_ptr<VrValue> value = ParseValue(text, *item->GetValue())) {
                 item->GetValue()->Assign(*value);

@@ -75,6 +75,7 @@ protected:
         doc.SetBBox(VMath::AxisAlignedBox(Vector3(-100, -100, 0), Vector3(100, 100, 100)));
         const std::string file = folder.file("base.velm");
         EXPECT_TRUE(VmSerializeDocument().Save(astring2wstring(file), &doc));
+        KeepAsSeed(file, "base.velm");
         std::ifstream in(file, std::ios::binary);
         return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
     }
@@ -117,6 +118,8 @@ TEST_F(BadFiles, EachIsRefusedWithAReasonOrReadInPartWithinASecond)
          true, "VrPolygonEntityBuilder made nothing", 2},
         {"a type mismatch", Replace(base, "Id=\"Box_Size\" Type=\"7\"", "Id=\"Box_Size\" Type=\"3\""), true, "", 3},
         {"a cyclic input", Replace(base, "Input=\"1 5\"", "Input=\"3 6 5 6\""), true, "", 3},
+        {"another version", Replace(base, "Version=\"2010.8.12\"", "Version=\"1999.1.1\""), true, "", 3},
+        {"no settings", Replace(base, Element(base, "<Settings", "/>"), ""), true, "", 3},
         {"a reversed box", Replace(base, "<Settings min=\"-100 -100 0\" max=\"100 100 100\"",
                                    "<Settings min=\"100 100 100\" max=\"-1e308 -100 0\""), true, "", 3},
         {"an overflowing box", Replace(base, "max=\"100 100 100\"", "max=\"1e308 1.7976931348623157e308 1e999\""),

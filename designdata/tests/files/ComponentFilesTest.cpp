@@ -64,6 +64,7 @@ TEST_F(ComponentFiles, ANodeComesBackWholeUnderFreshIdsInAnotherDocument)
         const std::wstring file = astring2wstring(folder.file("part.cxml"));
         VmSerializeDocument files;
         ASSERT_TRUE(files.SaveComponent(file, &source, node)) << Text(files.GetError());
+        KeepAsSeed(Text(file), "node" + std::to_string(-c.node) + ".cxml");
 
         VmDocument3d target;
         VmEntityNode* present = target.AddEntity(VrEntityFactory::MakeBox(Vector3(0, 0, 0), Vector3(0, 0, 1),

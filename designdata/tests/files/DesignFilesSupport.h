@@ -4,6 +4,7 @@
 // processes can compare.
 #pragma once
 
+#include "designdata/tests/support/RealPlugins.h"
 #include "entitybuilder/tests/builders/StoredEntities.h"
 #include "geom/tests/support/KernelMeasures.h"
 
@@ -27,6 +28,8 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
+#include <fstream>
 #include <set>
 #include <sstream>
 #include <string>
@@ -40,7 +43,7 @@ using VMath::Vector3;
 inline bool Prepare()
 {
     static const bool ready = [] {
-        if (!EntityTest::LoadPlugins())
+        if (!DesignTest::LoadRealPlugins())
             return false;
         EntityTest::RegisterTestImporters();
         return true;
@@ -197,6 +200,16 @@ inline Scene BuildScene(VmDocument3d& doc, const std::string& folder)
     return scene;
 }
 
+// Where the fuzz targets' seeds come from: with VEL_DESIGN_SEED_DIR set, a file a test wrote is copied
+// there under name.
+inline void KeepAsSeed(const std::string& file, const std::string& name)
+{
+    if (const char* folder = std::getenv("VEL_DESIGN_SEED_DIR")) {
+        std::ifstream in(file, std::ios::binary);
+        std::ofstream(std::string(folder) + "/" + name, std::ios::binary) << in.rdbuf();
+    }
+}
+
 inline std::string Text(const std::wstring& text)
 {
     return vmstring2utf8(text);
@@ -239,7 +252,7 @@ inline void DescribeItems(std::ostringstream& out, const char* indent, const VrP
     for (auto it = items.beginParameter(); it != items.endParameter(); ++it) {
         const VrParameterItem& item = *it->second;
         out << indent << Text(item.GetId()) << " " << item.GetValueType() << " ["
-            << Text(VmObjectSerialize::ValueText(*item.GetValue())) << "] " << item.GetParamDef().IsVisible() << " "
+            << VmObjectSerialize::ValueText(*item.GetValue()) << "] " << item.GetParamDef().IsVisible() << " "
             << Text(item.GetParamDef().GetCaption()) << "\n";
     }
 }

@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
+#include <unistd.h>
 
 using namespace DesignFiles;
 
@@ -20,13 +21,6 @@ std::string ReadAll(const std::string& path)
 {
     std::ifstream in(path, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-// Where the fuzz targets' seeds come from: VEL_DESIGN_SEED_DIR names a folder to copy the files to.
-void KeepAsSeed(const std::string& file, const char* name)
-{
-    if (const char* folder = std::getenv("VEL_DESIGN_SEED_DIR"))
-        std::ofstream(std::string(folder) + "/" + name, std::ios::binary) << ReadAll(file);
 }
 
 }  // namespace
@@ -54,4 +48,40 @@ TEST(DesignRoundTrip, AFreshProcessOpensWhatWasSavedWhole)
                                 "' " + std::to_string(scene.extrudeNode) + " 30.5";
     ASSERT_EQ(std::system(command.c_str()), 0) << command;
     EXPECT_EQ(ReadAll(output), expected);
+}
+
+TEST(DesignRoundTrip, AFileFromAnotherSystemOpensAlike)
+{
+    ASSERT_TRUE(Prepare());
+    test::VelTestFolder folder;
+    VmDocument3d doc;
+    doc.AddEntity(VrEntityFactory::MakeBox(Vector3(0, 0, 0), Vector3(0, 0, 1), Vector3(1.5, 2, 3)));
+    doc.AddEntity(VrEntityFactory::ImportFile(astring2wstring(WritePicture(folder.file("picture.png"))), L"ImportImage", true));
+    const std::string file = folder.file("design.velm");
+    ASSERT_TRUE(VmSerializeDocument().Save(astring2wstring(file), &doc));
+    std::string text = ReadAll(file);
+    // Line ends of another system, and the picture's path as that system wrote it, in a folder this
+    // machine lacks: the picture is looked for under its bare name (here, in the current folder).
+    std::string crlf;
+    for (char c : text)
+        crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
+    const std::string stored = "Value=\"" + folder.file("picture.png") + "\"";
+    for (size_t at = crlf.find(stored); at != std::string::npos; at = crlf.find(stored))
+        crlf.replace(at, stored.size(), "Value=\"C:\\scans\\picture.png\"");
+    folder.write("elsewhere.velm", crlf);
+
+    const std::string here = platform::currentFolder();
+    ASSERT_EQ(::chdir(folder.path().c_str()), 0);
+    VmDocument3d reopened;
+    VmSerializeDocument files;
+    const bool opened = files.Open(astring2wstring(folder.file("elsewhere.velm")), &reopened);
+    ASSERT_EQ(::chdir(here.c_str()), 0);
+    ASSERT_TRUE(opened) << Text(files.GetError());
+    EXPECT_TRUE(files.GetSkipped().empty());
+    ASSERT_EQ(reopened.GetProject()->GetEntityCount(), 2);
+    const VrEntity& picture = *std::next(reopened.GetProject()->beginEntity())->second;
+    EXPECT_EQ(picture.GetName(), L"picture.png");
+    EXPECT_EQ(picture.GetShape()->GetPrsShape().size(), 1u);
+    EXPECT_EQ(Measures(*reopened.GetProject()->beginEntity()->second->GetShape()),
+              Measures(*doc.GetProject()->beginEntity()->second->GetShape()));
 }

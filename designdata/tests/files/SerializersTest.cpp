@@ -86,7 +86,7 @@ TEST(Serializers, NumbersComeBackExactAlsoUnderADecimalCommaLocale)
         AddParameter(stored, std::vector<Vector3>{Vector3(doubles[1], doubles[3], doubles[5])}, L"p");
         AddParameter(stored, 1234567, L"i");
         const std::unique_ptr<TiXmlElement> element = ThroughText(VmSerializeVrParameterManager().Write(&stored));
-        EXPECT_STREQ(element->FirstChildElement()->NextSiblingElement()->Attribute("Value"), "0.10000000000000001");
+        EXPECT_STREQ(element->FirstChildElement()->NextSiblingElement()->Attribute("Value"), "0.1");
 
         VrParameterManager read;
         VrParameterManager points;
