@@ -243,6 +243,7 @@ void BM_MakeGroupBare(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * kBoxes);
 }
 
+// Argument 0: the group as made; 1: moved and turned, so each child's placement is composed.
 void BM_MakeUngroupDocument(benchmark::State& state)
 {
     if (!Plugins(state))
@@ -253,9 +254,13 @@ void BM_MakeUngroupDocument(benchmark::State& state)
         std::set<long> ids;
         for (auto it = doc->begin(); it != doc->end(); ++it)
             ids.insert(it->first);
-        const long group = doc->MakeGroup(ids)->GetId();
+        VmGroupNode* group = doc->MakeGroup(ids);
+        if (state.range(0)) {
+            group->Translate(Vector3(5, 0, 0));
+            group->Rotation(Vector3(0, 0, 90));
+        }
         const Clock clock(state);
-        benchmark::DoNotOptimize(doc->MakeUngroup(group));
+        benchmark::DoNotOptimize(doc->MakeUngroup(group->GetId()));
     }
     state.SetItemsProcessed(state.iterations() * kBoxes);
 }
@@ -577,12 +582,12 @@ void BM_PickHoverBruteForceNodes(benchmark::State& state)
 
 BENCHMARK(BM_AddEntityDocument)->Unit(benchmark::kMillisecond)->Iterations(5)->UseManualTime();
 BENCHMARK(BM_AddEntityBare)->Unit(benchmark::kMillisecond)->Iterations(5)->UseManualTime();
-BENCHMARK(BM_RemoveEntityDocument)->Unit(benchmark::kMillisecond)->Iterations(5)->UseManualTime();
-BENCHMARK(BM_RemoveEntityBare)->Unit(benchmark::kMillisecond)->Iterations(5)->UseManualTime();
-BENCHMARK(BM_MakeGroupDocument)->Unit(benchmark::kMillisecond)->Iterations(5)->UseManualTime();
-BENCHMARK(BM_MakeGroupBare)->Unit(benchmark::kMillisecond)->Iterations(5)->UseManualTime();
-BENCHMARK(BM_MakeUngroupDocument)->Unit(benchmark::kMillisecond)->Iterations(5)->UseManualTime();
-BENCHMARK(BM_MakeUngroupBare)->Unit(benchmark::kMillisecond)->Iterations(5)->UseManualTime();
+BENCHMARK(BM_RemoveEntityDocument)->Unit(benchmark::kMillisecond)->Iterations(20)->UseManualTime();
+BENCHMARK(BM_RemoveEntityBare)->Unit(benchmark::kMillisecond)->Iterations(20)->UseManualTime();
+BENCHMARK(BM_MakeGroupDocument)->Unit(benchmark::kMillisecond)->Iterations(20)->UseManualTime();
+BENCHMARK(BM_MakeGroupBare)->Unit(benchmark::kMillisecond)->Iterations(20)->UseManualTime();
+BENCHMARK(BM_MakeUngroupDocument)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(20)->UseManualTime();
+BENCHMARK(BM_MakeUngroupBare)->Unit(benchmark::kMillisecond)->Iterations(20)->UseManualTime();
 BENCHMARK(BM_NodeBytes)->Unit(benchmark::kMillisecond)->Iterations(3)->UseManualTime();
 BENCHMARK(BM_RotateStepEditorMgr);
 BENCHMARK(BM_RotateStepBareOperator);
