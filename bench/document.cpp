@@ -38,6 +38,7 @@
 #include <memory>
 #include <malloc.h>
 #include <set>
+#include <type_traits>
 #include <vector>
 
 using namespace Ostrel;
@@ -124,138 +125,133 @@ void FillDocument(VmDocument3d& doc)
         doc.AddEntityNode(new VmEntityNode(box.get()));
 }
 
-void FillBare(BareTable& bare)
-{
-    for (const auto& box : KeptBoxes()) {
-        auto* node = new VmEntityNode(box.get());
-        node->SetId(--bare.next);
-        bare.nodes[static_cast<int>(node->GetId())] = node;
+// A document or bare table holding a node of each kept box, and its node ids.
+template <class Table>
+struct Filled {
+    Filled()
+    {
+        if constexpr (std::is_same_v<Table, VmDocument3d>) {
+            FillDocument(*table);
+            for (auto it = table->begin(); it != table->end(); ++it)
+                ids.insert(it->first);
+        } else {
+            for (const auto& box : KeptBoxes()) {
+                auto* node = new VmEntityNode(box.get());
+                node->SetId(--table->next);
+                table->nodes[static_cast<int>(node->GetId())] = node;
+                ids.insert(node->GetId());
+            }
+        }
     }
-}
+    std::unique_ptr<Table> table = std::make_unique<Table>();
+    std::set<long> ids;
+};
 
-void BM_AddEntityDocument(benchmark::State& state)
+// Adds 10,000 fresh regenerated boxes per iteration; only the adding is timed.
+template <class Add>
+void AddBoxes(benchmark::State& state, Add add)
 {
     if (!Plugins(state))
         return;
     for (auto _ : state) {
         auto doc = std::make_unique<VmDocument3d>();
+        auto bare = std::make_unique<BareTable>();
         const std::vector<VrEntity*> boxes = FreshBoxes();
         const Clock clock(state);
         for (VrEntity* box : boxes)
-            benchmark::DoNotOptimize(doc->AddEntity(box));
+            add(*doc, *bare, box);
     }
     state.SetItemsProcessed(state.iterations() * kBoxes);
+}
+
+// Runs the operation on a filled table per iteration; only the operation is timed.
+template <class Table, class Operation>
+void OnFilled(benchmark::State& state, Operation operation)
+{
+    if (!Plugins(state))
+        return;
+    for (auto _ : state) {
+        Filled<Table> filled;
+        const Clock clock(state);
+        operation(*filled.table, filled.ids);
+    }
+    state.SetItemsProcessed(state.iterations() * kBoxes);
+}
+
+void BM_AddEntityDocument(benchmark::State& state)
+{
+    AddBoxes(state, [](VmDocument3d& doc, BareTable&, VrEntity* box) { benchmark::DoNotOptimize(doc.AddEntity(box)); });
 }
 
 // The project takes the entity, which is regenerated (nothing to build) and gets its node in the map.
 void BM_AddEntityBare(benchmark::State& state)
 {
-    if (!Plugins(state))
-        return;
-    for (auto _ : state) {
-        auto bare = std::make_unique<BareTable>();
-        const std::vector<VrEntity*> boxes = FreshBoxes();
-        const Clock clock(state);
-        for (VrEntity* box : boxes) {
-            bare->project.AddEntity(box);
-            box->Regenerate();
-            auto* node = new VmEntityNode(box);
-            node->SetId(--bare->next);
-            bare->nodes[static_cast<int>(node->GetId())] = node;
-        }
-    }
-    state.SetItemsProcessed(state.iterations() * kBoxes);
+    AddBoxes(state, [](VmDocument3d&, BareTable& bare, VrEntity* box) {
+        bare.project.AddEntity(box);
+        box->Regenerate();
+        auto* node = new VmEntityNode(box);
+        node->SetId(--bare.next);
+        bare.nodes[static_cast<int>(node->GetId())] = node;
+    });
 }
 
 void BM_RemoveEntityDocument(benchmark::State& state)
 {
-    if (!Plugins(state))
-        return;
-    for (auto _ : state) {
-        auto doc = std::make_unique<VmDocument3d>();
-        FillDocument(*doc);
-        std::vector<int> ids;
-        for (auto it = doc->begin(); it != doc->end(); ++it)
-            ids.push_back(it->first);
-        const Clock clock(state);
-        for (int id : ids)
-            doc->RemoveEntity(id);
-    }
-    state.SetItemsProcessed(state.iterations() * kBoxes);
+    OnFilled<VmDocument3d>(state, [](VmDocument3d& doc, const std::set<long>& ids) {
+        for (long id : ids)
+            doc.RemoveEntity(static_cast<int>(id));
+    });
 }
 
 void BM_RemoveEntityBare(benchmark::State& state)
 {
-    if (!Plugins(state))
-        return;
-    for (auto _ : state) {
-        auto bare = std::make_unique<BareTable>();
-        FillBare(*bare);
-        std::vector<int> ids;
-        for (auto& entry : bare->nodes)
-            ids.push_back(entry.first);
-        const Clock clock(state);
-        for (int id : ids) {
-            const auto it = bare->nodes.find(id);
+    OnFilled<BareTable>(state, [](BareTable& bare, const std::set<long>& ids) {
+        for (long id : ids) {
+            const auto it = bare.nodes.find(static_cast<int>(id));
             delete it->second;
-            bare->nodes.erase(it);
+            bare.nodes.erase(it);
         }
-    }
-    state.SetItemsProcessed(state.iterations() * kBoxes);
+    });
 }
 
 void BM_MakeGroupDocument(benchmark::State& state)
 {
-    if (!Plugins(state))
-        return;
-    for (auto _ : state) {
-        auto doc = std::make_unique<VmDocument3d>();
-        FillDocument(*doc);
-        std::set<long> ids;
-        for (auto it = doc->begin(); it != doc->end(); ++it)
-            ids.insert(it->first);
-        const Clock clock(state);
-        benchmark::DoNotOptimize(doc->MakeGroup(ids));
+    OnFilled<VmDocument3d>(state,
+                           [](VmDocument3d& doc, const std::set<long>& ids) { benchmark::DoNotOptimize(doc.MakeGroup(ids)); });
+}
+
+VmGroupNode* GroupBare(BareTable& bare, const std::set<long>& ids)
+{
+    auto* group = new VmGroupNode;
+    group->SetId(--bare.next);
+    for (long id : ids) {
+        const auto it = bare.nodes.find(static_cast<int>(id));
+        group->AddNode(it->second);
+        bare.nodes.erase(it);
     }
-    state.SetItemsProcessed(state.iterations() * kBoxes);
+    bare.nodes[static_cast<int>(group->GetId())] = group;
+    return group;
 }
 
 void BM_MakeGroupBare(benchmark::State& state)
 {
-    if (!Plugins(state))
-        return;
-    for (auto _ : state) {
-        auto bare = std::make_unique<BareTable>();
-        FillBare(*bare);
-        std::set<long> ids;
-        for (auto& entry : bare->nodes)
-            ids.insert(entry.first);
-        const Clock clock(state);
-        auto* group = new VmGroupNode;
-        group->SetId(--bare->next);
-        for (long id : ids) {
-            const auto it = bare->nodes.find(static_cast<int>(id));
-            group->AddNode(it->second);
-            bare->nodes.erase(it);
-        }
-        bare->nodes[static_cast<int>(group->GetId())] = group;
-    }
-    state.SetItemsProcessed(state.iterations() * kBoxes);
+    OnFilled<BareTable>(state, [](BareTable& bare, const std::set<long>& ids) { GroupBare(bare, ids); });
 }
 
+// Argument 0: the group as made; 1: moved and turned, so each child's placement is composed.
 void BM_MakeUngroupDocument(benchmark::State& state)
 {
     if (!Plugins(state))
         return;
     for (auto _ : state) {
-        auto doc = std::make_unique<VmDocument3d>();
-        FillDocument(*doc);
-        std::set<long> ids;
-        for (auto it = doc->begin(); it != doc->end(); ++it)
-            ids.insert(it->first);
-        const long group = doc->MakeGroup(ids)->GetId();
+        Filled<VmDocument3d> filled;
+        VmGroupNode* group = filled.table->MakeGroup(filled.ids);
+        if (state.range(0)) {
+            group->Translate(Vector3(5, 0, 0));
+            group->Rotation(Vector3(0, 0, 90));
+        }
         const Clock clock(state);
-        benchmark::DoNotOptimize(doc->MakeUngroup(group));
+        benchmark::DoNotOptimize(filled.table->MakeUngroup(group->GetId()));
     }
     state.SetItemsProcessed(state.iterations() * kBoxes);
 }
@@ -266,22 +262,15 @@ void BM_MakeUngroupBare(benchmark::State& state)
     if (!Plugins(state))
         return;
     for (auto _ : state) {
-        auto bare = std::make_unique<BareTable>();
-        auto* group = new VmGroupNode;
-        group->SetId(--bare->next);
-        for (const auto& box : KeptBoxes()) {
-            auto* node = new VmEntityNode(box.get());
-            node->SetId(--bare->next);
-            group->AddNode(node);
-        }
-        bare->nodes[static_cast<int>(group->GetId())] = group;
+        Filled<BareTable> filled;
+        BareTable& bare = *filled.table;
+        VmGroupNode* group = GroupBare(bare, filled.ids);
         const Clock clock(state);
-        const auto it = bare->nodes.find(static_cast<int>(group->GetId()));
-        bare->nodes.erase(it);
+        bare.nodes.erase(static_cast<int>(group->GetId()));
         const std::list<VmEntityNode*> children = group->GetChildren();
         for (VmEntityNode* child : children) {
             group->RemoveNode(child);
-            bare->nodes[static_cast<int>(child->GetId())] = child;
+            bare.nodes[static_cast<int>(child->GetId())] = child;
         }
         delete group;
     }
@@ -379,12 +368,16 @@ struct Scene {
     bool ready = false;
 };
 
-bool Ready(benchmark::State& state, Scene& scene)
+// The scene, or null with the benchmark marked skipped.
+std::unique_ptr<Scene> MakeScene(benchmark::State& state)
 {
-    if (scene.ready)
-        return true;
+    if (!Plugins(state))
+        return nullptr;
+    auto scene = std::make_unique<Scene>();
+    if (scene->ready)
+        return scene;
     state.SkipWithError("no off-screen OpenGL");
-    return false;
+    return nullptr;
 }
 
 constexpr unsigned kLeft = VmMouseFlags::LeftButton;
@@ -394,37 +387,33 @@ constexpr unsigned kCtrl = VmMouseFlags::Control;
 // Moves between two pixels after pressing with the flags (none: no press), so the camera stays put.
 void Moves(benchmark::State& state, unsigned flags, double x0, double y0, double x1, double y1)
 {
-    if (!Plugins(state))
+    const std::unique_ptr<Scene> scene = MakeScene(state);
+    if (!scene)
         return;
-    Scene scene;
-    if (!Ready(state, scene))
-        return;
-    VmEditorMgr& editors = scene.Editors();
+    VmEditorMgr& editors = scene->Editors();
     VmContextEvent down(x0, y0, flags);
     if (flags & kLeft)
         editors.onLButtonDown(down);
     if (flags & kRight)
         editors.onRButtonDown(down);
-    scene.view.draws = 0;
+    scene->view.draws = 0;
     bool first = true;
     for (auto _ : state) {
         VmContextEvent move(first ? x1 : x0, first ? y1 : y0, flags);
         benchmark::DoNotOptimize(editors.onMouseMove(move));
         first = !first;
     }
-    state.counters["draws/event"] = benchmark::Counter(double(scene.view.draws) / state.iterations());
+    state.counters["draws/event"] = benchmark::Counter(double(scene->view.draws) / state.iterations());
 }
 
 void BM_RotateStepEditorMgr(benchmark::State& state) { Moves(state, kLeft | kCtrl, 400, 300, 401, 300); }
 
 void BM_RotateStepBareOperator(benchmark::State& state)
 {
-    if (!Plugins(state))
+    const std::unique_ptr<Scene> scene = MakeScene(state);
+    if (!scene)
         return;
-    Scene scene;
-    if (!Ready(state, scene))
-        return;
-    VCameraOperator op = scene.Operator();
+    VCameraOperator op = scene->Operator();
     const Vector3 centre = kGridBox.getCenter();
     int dx = 1;
     for (auto _ : state) {
@@ -437,28 +426,24 @@ void BM_PanStepEditorMgr(benchmark::State& state) { Moves(state, kRight | kCtrl,
 
 void BM_PanStepBareOperator(benchmark::State& state)
 {
-    if (!Plugins(state))
+    const std::unique_ptr<Scene> scene = MakeScene(state);
+    if (!scene)
         return;
-    Scene scene;
-    if (!Ready(state, scene))
-        return;
-    VCameraOperator op = scene.Operator();
+    VCameraOperator op = scene->Operator();
     int dx = 1;
     for (auto _ : state) {
         op.Pan(dx, 0);
-        benchmark::DoNotOptimize(scene.view.GetRenderWindow()->GetCamera()->GetPosition());
+        benchmark::DoNotOptimize(scene->view.GetRenderWindow()->GetCamera()->GetPosition());
         dx = -dx;
     }
 }
 
 void BM_WheelNotchEditorMgr(benchmark::State& state)
 {
-    if (!Plugins(state))
+    const std::unique_ptr<Scene> scene = MakeScene(state);
+    if (!scene)
         return;
-    Scene scene;
-    if (!Ready(state, scene))
-        return;
-    VmEditorMgr& editors = scene.Editors();
+    VmEditorMgr& editors = scene->Editors();
     int16_t delta = 120;
     for (auto _ : state) {
         VmContextEvent wheel(300, 200, 0);
@@ -466,21 +451,19 @@ void BM_WheelNotchEditorMgr(benchmark::State& state)
         benchmark::DoNotOptimize(editors.onMouseWheel(wheel));
         delta = static_cast<int16_t>(-delta);
     }
-    state.counters["draws/event"] = benchmark::Counter(double(scene.view.draws) / state.iterations());
+    state.counters["draws/event"] = benchmark::Counter(double(scene->view.draws) / state.iterations());
 }
 
 void BM_WheelNotchBareOperator(benchmark::State& state)
 {
-    if (!Plugins(state))
+    const std::unique_ptr<Scene> scene = MakeScene(state);
+    if (!scene)
         return;
-    Scene scene;
-    if (!Ready(state, scene))
-        return;
-    VCameraOperator op = scene.Operator();
+    VCameraOperator op = scene->Operator();
     int delta = 120;
     for (auto _ : state) {
         op.Zoom(delta, VMath::Vector2(300, 200), Vector3::ZERO);
-        benchmark::DoNotOptimize(scene.view.GetRenderWindow()->GetCamera()->GetPosition());
+        benchmark::DoNotOptimize(scene->view.GetRenderWindow()->GetCamera()->GetPosition());
         delta = -delta;
     }
 }
@@ -492,24 +475,22 @@ void BM_HoverCameraControler(benchmark::State& state) { Moves(state, 0, 400, 300
 // between a box and empty space (a redraw each).
 void PickHover(benchmark::State& state, double x1, double y1)
 {
-    if (!Plugins(state))
+    const std::unique_ptr<Scene> scene = MakeScene(state);
+    if (!scene)
         return;
-    Scene scene;
-    if (!Ready(state, scene))
-        return;
-    VmEditorMgr& editors = scene.Editors();
+    VmEditorMgr& editors = scene->Editors();
     editors.startEditor(new VmPickEditor);
     VmContextEvent first(400, 300, 0);
     editors.onMouseMove(first);
-    scene.view.draws = 0;
+    scene->view.draws = 0;
     bool there = true;
     for (auto _ : state) {
         VmContextEvent move(there ? x1 : 400, there ? y1 : 300, 0);
         benchmark::DoNotOptimize(editors.onMouseMove(move));
         there = !there;
     }
-    state.counters["draws/event"] = benchmark::Counter(double(scene.view.draws) / state.iterations());
-    state.counters["hovered"] = double(scene.view.GetSceneManager()->GetDynamicSelectionSet()->Count());
+    state.counters["draws/event"] = benchmark::Counter(double(scene->view.draws) / state.iterations());
+    state.counters["hovered"] = double(scene->view.GetSceneManager()->GetDynamicSelectionSet()->Count());
 }
 
 void BM_PickHoverSameBox(benchmark::State& state) { PickHover(state, 400, 300); }
@@ -518,19 +499,17 @@ void BM_PickHoverBoxAndEmpty(benchmark::State& state) { PickHover(state, 10, 10)
 // The reference: the cursor's ray tested against every box's world box, keeping the nearest.
 void BM_PickHoverBruteForce(benchmark::State& state)
 {
-    if (!Plugins(state))
-        return;
-    Scene scene;
-    if (!Ready(state, scene))
+    const std::unique_ptr<Scene> scene = MakeScene(state);
+    if (!scene)
         return;
     std::vector<VMath::AxisAlignedBox> boxes;
-    for (auto it = scene.doc.begin(); it != scene.doc.end(); ++it) {
+    for (auto it = scene->doc.begin(); it != scene->doc.end(); ++it) {
         VMath::AxisAlignedBox box = VmDocument3d::toEntity(it)->GetBBox();
         box.transformAffine(VmDocument3d::toEntity(it)->GetTransform());
         boxes.push_back(box);
     }
     for (auto _ : state) {
-        const VMath::Ray ray = scene.view.GetRenderWindow()->ScreenToWorld(400, 300);
+        const VMath::Ray ray = scene->view.GetRenderWindow()->ScreenToWorld(400, 300);
         double nearest = 1e300;
         int hit = -1;
         for (size_t i = 0; i < boxes.size(); ++i) {
@@ -548,16 +527,14 @@ void BM_PickHoverBruteForce(benchmark::State& state)
 // as any pick over the nodes must reach them.
 void BM_PickHoverBruteForceNodes(benchmark::State& state)
 {
-    if (!Plugins(state))
-        return;
-    Scene scene;
-    if (!Ready(state, scene))
+    const std::unique_ptr<Scene> scene = MakeScene(state);
+    if (!scene)
         return;
     for (auto _ : state) {
-        const VMath::Ray ray = scene.view.GetRenderWindow()->ScreenToWorld(400, 300);
+        const VMath::Ray ray = scene->view.GetRenderWindow()->ScreenToWorld(400, 300);
         double nearest = 1e300;
         const VmEntityNode* hit = nullptr;
-        for (auto it = scene.doc.begin(); it != scene.doc.end(); ++it) {
+        for (auto it = scene->doc.begin(); it != scene->doc.end(); ++it) {
             const VmEntityNode* node = VmDocument3d::toEntity(it);
             if (!node->IsVisible())
                 continue;
@@ -577,12 +554,12 @@ void BM_PickHoverBruteForceNodes(benchmark::State& state)
 
 BENCHMARK(BM_AddEntityDocument)->Unit(benchmark::kMillisecond)->Iterations(5)->UseManualTime();
 BENCHMARK(BM_AddEntityBare)->Unit(benchmark::kMillisecond)->Iterations(5)->UseManualTime();
-BENCHMARK(BM_RemoveEntityDocument)->Unit(benchmark::kMillisecond)->Iterations(5)->UseManualTime();
-BENCHMARK(BM_RemoveEntityBare)->Unit(benchmark::kMillisecond)->Iterations(5)->UseManualTime();
-BENCHMARK(BM_MakeGroupDocument)->Unit(benchmark::kMillisecond)->Iterations(5)->UseManualTime();
-BENCHMARK(BM_MakeGroupBare)->Unit(benchmark::kMillisecond)->Iterations(5)->UseManualTime();
-BENCHMARK(BM_MakeUngroupDocument)->Unit(benchmark::kMillisecond)->Iterations(5)->UseManualTime();
-BENCHMARK(BM_MakeUngroupBare)->Unit(benchmark::kMillisecond)->Iterations(5)->UseManualTime();
+BENCHMARK(BM_RemoveEntityDocument)->Unit(benchmark::kMillisecond)->Iterations(20)->UseManualTime();
+BENCHMARK(BM_RemoveEntityBare)->Unit(benchmark::kMillisecond)->Iterations(20)->UseManualTime();
+BENCHMARK(BM_MakeGroupDocument)->Unit(benchmark::kMillisecond)->Iterations(20)->UseManualTime();
+BENCHMARK(BM_MakeGroupBare)->Unit(benchmark::kMillisecond)->Iterations(20)->UseManualTime();
+BENCHMARK(BM_MakeUngroupDocument)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(20)->UseManualTime();
+BENCHMARK(BM_MakeUngroupBare)->Unit(benchmark::kMillisecond)->Iterations(20)->UseManualTime();
 BENCHMARK(BM_NodeBytes)->Unit(benchmark::kMillisecond)->Iterations(3)->UseManualTime();
 BENCHMARK(BM_RotateStepEditorMgr);
 BENCHMARK(BM_RotateStepBareOperator);
