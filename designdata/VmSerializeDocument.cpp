@@ -34,6 +34,7 @@
 #include "designdata/VmSerializeVrEntity.h"
 #include "designdata/VmSerializeVrParameterManager.h"
 #include "geomex/VBuildManager.h"
+#include "geomex/VParameterNames.h"
 #include "viz3d/VTextItem.h"
 
 namespace Ostrel {
@@ -296,7 +297,7 @@ private:
     // A picture whose stored path names no file is looked for under its bare file name.
     static void UseBareFileName(VBuildManager& stored)
     {
-        VrParameterItem* item = stored.GetParameter(L"Import_FileURL");
+        VrParameterItem* item = stored.GetParameter(Import::FileURL);
         if (!item || item->GetValueType() != VrValue::VT_URL)
             return;
         const std::wstring& path = value_cast<std::wstring, VrUrlTrait>(item->GetValue());

@@ -1,10 +1,10 @@
 // The component-file reader on any bytes, inserting into a document that already holds a node, with
 // the real builder plug-ins when they sit beside the target: the node read must save again.
 #include "core/base/VmStringConverter.h"
-#include "core/dll/VmDllObject.h"
 #include "data/VrEntityFactory.h"
 #include "designdata/VmDocument3d.h"
 #include "designdata/VmSerializeDocument.h"
+#include "fuzz/support/BuilderPlugins.h"
 #include "fuzz/support/FuzzInput.h"
 
 #include <sstream>
@@ -12,14 +12,7 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     static const FuzzInput::File file("fuzz-component", ".cxml");
-    static const bool ready = [] {
-        FuzzInput::Quiet();
-        static Ostrel::VmDllObject geometry(L"./libVelGeomBuilder.so");
-        static Ostrel::VmDllObject entities(L"./libVelEntityBuilder.so");
-        geometry.loadLibrary();
-        entities.loadLibrary();
-        return true;
-    }();
+    static const bool ready = (FuzzInput::Quiet(), FuzzInput::LoadBuilderPlugins(), true);
     (void)ready;
     file.write(data, size);
     Ostrel::VmDocument3d doc;

@@ -1,9 +1,9 @@
 // The design-file reader on any bytes, with the real builder plug-ins when they sit beside the target
 // (the fuzz build makes them): whatever it reads must save again.
 #include "core/base/VmStringConverter.h"
-#include "core/dll/VmDllObject.h"
 #include "designdata/VmDocument3d.h"
 #include "designdata/VmSerializeDocument.h"
+#include "fuzz/support/BuilderPlugins.h"
 #include "fuzz/support/FuzzInput.h"
 
 #include <sstream>
@@ -11,14 +11,7 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     static const FuzzInput::File file("fuzz-design", ".velm");
-    static const bool ready = [] {
-        FuzzInput::Quiet();
-        static Ostrel::VmDllObject geometry(L"./libVelGeomBuilder.so");
-        static Ostrel::VmDllObject entities(L"./libVelEntityBuilder.so");
-        geometry.loadLibrary();
-        entities.loadLibrary();
-        return true;
-    }();
+    static const bool ready = (FuzzInput::Quiet(), FuzzInput::LoadBuilderPlugins(), true);
     (void)ready;
     file.write(data, size);
     Ostrel::VmDocument3d doc;

@@ -239,11 +239,13 @@ inline std::string Measures(const VStableShape& shape)
     builder.MakeCompound(compound);
     for (const VTopoShape* node : shape.GetTopoShape())
         builder.Add(compound, node->GetShape());
+    // Presentation shapes are counted only where there is no topology: converting topology meshes it.
+    const size_t prs = shape.GetTopoShape().empty() ? shape.GetPrsShape().size() : 0;
     char buffer[200];
     std::snprintf(buffer, sizeof buffer, "faces %d edges %d vertices %d volume %.9g area %.9g length %.9g prs %zu",
                   KernelMeasures::Count(compound, TopAbs_FACE), KernelMeasures::Count(compound, TopAbs_EDGE),
                   KernelMeasures::Count(compound, TopAbs_VERTEX), KernelMeasures::Volume(compound),
-                  KernelMeasures::Area(compound), KernelMeasures::Length(compound), shape.GetPrsShape().size());
+                  KernelMeasures::Area(compound), KernelMeasures::Length(compound), prs);
     return buffer;
 }
 

@@ -42,7 +42,7 @@ TEST(DesignRoundTrip, AFreshProcessOpensWhatWasSavedWhole)
 
     std::string expected = Describe(doc) + "skipped 0\n";
     expected += EditHeight(doc, scene.extrudeNode, 30.5) + "\n";
-    EXPECT_NE(expected.find("rebuilt faces 6"), std::string::npos);
+    EXPECT_NE(expected.find("rebuilt faces 6 edges 12 vertices 8 volume 6100"), std::string::npos);
     const std::string output = folder.file("reopened.txt");
     const std::string command = platform::executableFolder() + "/VelDesignFileReader open '" + file + "' '" + output +
                                 "' " + std::to_string(scene.extrudeNode) + " 30.5";
