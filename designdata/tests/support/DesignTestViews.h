@@ -9,9 +9,28 @@
 
 #include "designdata/VmView3d.h"
 #include "designdata/VmViewContext3d.h"
+#include "mvc/VmCameraControler.h"
 #include "viz3d/VRenderWindow.h"
 
 namespace DesignTest {
+
+// A camera controller that only records what it was asked to do.
+class RecordingCamera : public Ostrel::VmCameraControler {
+public:
+    void fitRectangle(const VMath::Vector2&, const VMath::Vector2&) override { ops.push_back("fitRectangle"); }
+    void fitAll() override { ops.push_back("fitAll"); }
+    void zoom(int, int, int) override { ops.push_back("zoom"); }
+    void updateRotationCenter() override { ops.push_back("center"); }
+    bool rotate(int, int) override
+    {
+        ops.push_back("rotate");
+        return true;
+    }
+    void pan(int, int) override { ops.push_back("pan"); }
+    void setStdView(Ostrel::StandardView view) override { ops.push_back("view" + std::to_string(int(view))); }
+
+    std::vector<std::string> ops;
+};
 
 class RecordingView : public Ostrel::VmView3d {
 public:
