@@ -190,4 +190,11 @@ BENCHMARK_CAPTURE(BM_WriteAndFsync, write_fsync, true)->Unit(benchmark::kMillise
 BENCHMARK(BM_Open)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TinyXmlParse)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_KernelPrimitives)->Unit(benchmark::kMillisecond);
-BENCHMARK_MAIN();
+int main(int argc, char** argv)
+{
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    std::remove(File().c_str());
+    return 0;
+}

@@ -151,13 +151,18 @@ void BuildComponent(VmDocument3d& document, const VmEntityNode& node, TiXmlDocum
     NewElement(*root, "RenderNodes")->LinkEndChild(VmSerializeVmEntityNode(&document).Write(&node));
 }
 
-bool Print(std::ostream& out, const TiXmlDocument& xml)
+std::string Printed(const TiXmlDocument& xml)
 {
     TiXmlPrinter printer;
     printer.SetIndent("    ");
     printer.SetLineBreak("\n");
     xml.Accept(&printer);
-    out.write(printer.CStr(), static_cast<std::streamsize>(printer.Size()));
+    return printer.Str();
+}
+
+bool Write(std::ostream& out, const std::string& text)
+{
+    out.write(text.data(), static_cast<std::streamsize>(text.size()));
     return static_cast<bool>(out);
 }
 
@@ -446,14 +451,14 @@ bool VmSerializeDocument::WriteDesign(std::ostream& out, VmDocument3d& document)
 {
     TiXmlDocument xml;
     BuildDesign(document, xml);
-    return Print(out, xml);
+    return Write(out, Printed(xml));
 }
 
 bool VmSerializeDocument::WriteComponent(std::ostream& out, VmDocument3d& document, const VmEntityNode& node)
 {
     TiXmlDocument xml;
     BuildComponent(document, node, xml);
-    return Print(out, xml);
+    return Write(out, Printed(xml));
 }
 
 bool VmSerializeDocument::Save(const std::wstring& path, VmDocument3d* document)
@@ -483,18 +488,21 @@ bool VmSerializeDocument::Store(const std::wstring& path, VmDocument3d* document
         VmMessageBox(m_error);
         return false;
     }
-    TiXmlDocument xml;
+    // The text is made whole before the file is touched, so a failure there leaves nothing behind.
+    std::string text;
     try {
+        TiXmlDocument xml;
         if (node)
             BuildComponent(*document, *node, xml);
         else
             BuildDesign(*document, xml);
+        text = Printed(xml);
     } catch (const std::exception& error) {
         m_error = L"Cannot save \"" + path + L"\": " + astring2wstring(error.what());
         return false;
     }
     std::string reason;
-    if (!platform::writeFileAtomically(vmstring2astring(path), [&](std::ostream& out) { return Print(out, xml); },
+    if (!platform::writeFileAtomically(vmstring2astring(path), [&](std::ostream& out) { return Write(out, text); },
                                        reason)) {
         m_error = L"Cannot save \"" + path + L"\": " + astring2wstring(reason);
         VmDiagnosticLog(m_error);
