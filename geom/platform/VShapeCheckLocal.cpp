@@ -101,11 +101,13 @@ private:
     std::deque<std::shared_ptr<const SoundShape>> m_entries;
 };
 
-// Never destroyed: kernel shapes must not be released after the kernel's own statics are gone.
+// Made on the first check, after the kernel's libraries set up their statics, so it is destroyed
+// before them at exit: the remembered shapes (and the meshes drawn on them since) are released while
+// the kernel still stands.
 SoundShapes& Remembered()
 {
-    static SoundShapes* shapes = new SoundShapes;
-    return *shapes;
+    static SoundShapes shapes;
+    return shapes;
 }
 
 // Runs the items of a check on the calling thread and on helper threads that are free. Unlike a pool

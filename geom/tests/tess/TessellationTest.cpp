@@ -91,6 +91,24 @@ TEST(FaceExplor, BoxFacesGiveUnitOutwardNormalsAndMatchingWinding)
     EXPECT_LT(reversed, 6);
 }
 
+// A checked feature result is remembered by the result check; its faces must still mesh and, under the
+// leak checker, their meshes must be released with it at exit.
+TEST(FaceExplor, FilletedBoxFacesMeshOutward)
+{
+    Node box(VBrepTools3d::MakeBox(Vector3::ZERO, Vector3::UNIT_Z, Vector3(100, 60, 40)));
+    Node fillet(VBrepTools::Fillet(box.get(), 5));
+    ASSERT_TRUE(fillet);
+    auto faces = facesOf(*fillet);
+    ASSERT_EQ(faces.size(), 26u);
+    for (auto& face : faces) {
+        std::vector<float> points, normals;
+        std::vector<unsigned int> indices;
+        ASSERT_TRUE(VTopoFaceExplor(*face).Explor(&points, &indices, &normals));
+        ASSERT_FALSE(indices.empty());
+        expectOutward(points, indices, normals, Vector3(50, 30, 20));
+    }
+}
+
 TEST(FaceExplor, UnindexedOutputHasNineFloatsPerTriangleAndTheSamePoints)
 {
     Node sphere(VBrepTools::MakeSphere(Vector3(1, 2, 3), 5));
