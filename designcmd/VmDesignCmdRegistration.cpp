@@ -5,6 +5,7 @@
 #include <initializer_list>
 #include <memory>
 
+#include "designcmd/VmFeatureCommands.h"
 #include "designcmd/VmLaunchDebugModeCommand.h"
 #include "mvc/VmCommandIds.h"
 #include "mvc/VmCommandManager.h"
@@ -34,7 +35,16 @@ struct Registrar {
     }
 };
 
+const Registrar<VmExtrudeCommand> g_extrude(VmCommandIds::Extrude, {32832});
+const Registrar<VmRevolCommand> g_revol(VmCommandIds::Revol, {32833});
+const Registrar<VmBooleanCommand<0>> g_booleanFuse(VmCommandIds::BooleanFuse, {32798});
+const Registrar<VmBooleanCommand<1>> g_booleanCommon(VmCommandIds::BooleanCommon, {32799});
+const Registrar<VmBooleanCommand<2>> g_booleanCut(VmCommandIds::BooleanCut, {32800});
+const Registrar<VmChamferCommand> g_chamfer(VmCommandIds::Chamfer, {33982});
 // The shell maps the debug-mode id itself.
 const Registrar<VmLaunchDebugModeCommand> g_debugMode(VmCommandIds::DebugMode, {}, Table::System);
+const Registrar<VmFilletCommand> g_fillet(VmCommandIds::Fillet, {32801});
+const Registrar<VmLoftCommand> g_loft(VmCommandIds::Loft, {32858});
+const Registrar<VmSweepCommand> g_sweep(VmCommandIds::Sweep, {32860});
 
 }  // namespace

@@ -1,0 +1,141 @@
+// The extrude editor: the first click sets the base point, the second the height.
+#include "designcmd/VmExtrudeEditor.h"
+
+#include <memory>
+#include <set>
+#include <vector>
+
+#include "data/VrEntity.h"
+#include "designcmd/VmFeatureCommands.h"
+#include "designcmd/VmFeatureTrial.h"
+#include "designdata/VmEntityNode.h"
+#include "designdata/VmTopoNode.h"
+#include "designdata/VmViewContext3d.h"
+#include "geom/VBrepTools.h"
+#include "geomex/VBuildSource.h"
+#include "geomex/VParameterNames.h"
+#include "core/param/VrMathValues.h"
+#include "core/param/VrParameterHelpers.h"
+#include "viz3d/VTextItem.h"
+#include "vizbridge/VStableShape.h"
+
+namespace Ostrel {
+
+VmExtrudeEditor::~VmExtrudeEditor() = default;
+
+VmResult VmExtrudeEditor::previewNodes(const std::list<long>& ids)
+{
+    VmViewContext3d* view = getViewContext3d();
+    if (!view)
+        return VmResultNotHandled;
+    view->clearPreview();
+    std::list<long> extruded;
+    for (long id : ids) {
+        VmEntityNode* node = VmFeatureNodes::Find(*view, id);
+        if (!node || !VmFeatureNodes::HasShape(*node))
+            continue;
+        std::list<VTopoShape*> shapes;
+        for (VTopoShape* shape : node->GetEntity()->GetShape()->GetTopoShape()) {
+            if (VTopoShape* made = VBrepTools::Extrude(shape, m_height, m_direction))
+                shapes.push_back(made);
+        }
+        if (shapes.empty())
+            continue;
+        auto* preview = new VmTopoNode(shapes);
+        preview->Translate(node->GetPosition());
+        preview->Scale(node->GetScale());
+        preview->Rotation(node->GetRotation());
+        view->preview(preview);
+        extruded.push_back(id);
+    }
+    if (extruded.empty())
+        return VmResultNotHandled;
+    view->Update(4);
+    m_nodes = extruded;
+    return VmResultHandled;
+}
+
+VmResult VmExtrudeEditor::onStart()
+{
+    VmViewContext3d* view = getViewContext3d();
+    if (VmEditor3d::onStart() == VmResultNotHandled || !view)
+        return VmResultNotHandled;
+    m_direction = getWorkplaneNormal();
+    std::list<long> ids;
+    std::set<VrEntity*> entities;
+    for (VmEntityNode* node : VmFeatureNodes::Selected(*view)) {
+        // Copies of one entity are extruded once: the method goes into the entity they share.
+        if (node->GetEntity() && entities.insert(node->GetEntity()).second)
+            ids.push_back(node->GetId());
+    }
+    return previewNodes(ids);
+}
+
+VmResult VmExtrudeEditor::onMouseMove(VmContextEvent& event)
+{
+    VmViewContext3d* view = getViewContext3d();
+    if (!view || !event.HasWorldPoint())
+        return VmResultHandled;
+    if (m_clicks == 0) {
+        view->clearPreview();
+        m_base = event.GetWorldPoint();
+        if (VRenderNode* marks = VmFeatureNodes::ClickMarks({m_base}))
+            view->preview(marks);
+        view->Update(4);
+        return VmResultHandled;
+    }
+    m_current = event.GetWorldPoint();
+    const double distance = m_base.distance(m_current);
+    m_height = distance < VmFeatureNodes::kMinClickDistance ? 1.0 : distance;
+    previewNodes(m_nodes);
+    if (VRenderNode* marks = VmFeatureNodes::ClickMarks({m_base, m_current}))
+        view->preview(marks);
+    auto* dimension = new VLengthDimensionNode;
+    dimension->SetStart(m_base);
+    dimension->SetEnd(m_current);
+    dimension->SetNormal(getWorkplaneNormal());
+    dimension->Update();
+    view->preview(dimension);
+    view->Update(4);
+    return VmResultHandled;
+}
+
+VmResult VmExtrudeEditor::onLButtonDown(VmContextEvent& event)
+{
+    // A click off the working plane places nothing.
+    if (!event.HasWorldPoint())
+        return VmResultHandled;
+    if (m_clicks == 0) {
+        m_base = event.GetWorldPoint();
+        m_clicks = 1;
+        return VmResultHandled;
+    }
+    // The height comes from the clicks, not from wherever the last mouse move was.
+    m_current = event.GetWorldPoint();
+    const double distance = m_base.distance(m_current);
+    m_height = distance < VmFeatureNodes::kMinClickDistance ? 1.0 : distance;
+    return VmResultFinished;
+}
+
+VmResult VmExtrudeEditor::onFinish()
+{
+    VmViewContext3d* view = getViewContext3d();
+    if (!view || m_nodes.empty())
+        return VmResultNotHandled;
+    view->clearPreview();
+    view->clearSelection();
+    const VMath::Vector3 direction = m_direction;
+    for (long id : m_nodes) {
+        VmEntityNode* node = VmFeatureNodes::Find(*view, id);
+        if (!node || !node->GetEntity())
+            continue;
+        AppendMethod(
+            *node->GetEntity(), L"Extrude", L"VExtrudeMethod",
+            [&direction](VBuildSource& method) { SetParameterValue(method, Extrude::Direction, direction); },
+            {{Extrude::Height, m_height, L"Height", L"The Extrude Height"}}, true);
+    }
+    view->Update(33);
+    return VmResultFinished;
+}
+
+}  // namespace Ostrel

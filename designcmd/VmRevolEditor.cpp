@@ -1,0 +1,117 @@
+// The revolve editor: the axis runs from the first click through the second.
+#include "designcmd/VmRevolEditor.h"
+
+#include <memory>
+#include <set>
+#include <vector>
+
+#include "core/math/Math.h"
+#include "core/param/VrMathValues.h"
+#include "core/param/VrParameterHelpers.h"
+#include "data/VrEntity.h"
+#include "designcmd/VmFeatureCommands.h"
+#include "designcmd/VmFeatureTrial.h"
+#include "designdata/VmEntityNode.h"
+#include "designdata/VmViewContext3d.h"
+#include "geom/VBrepTools.h"
+#include "geomex/VBuildSource.h"
+#include "geomex/VParameterNames.h"
+#include "vizbridge/VStableShape.h"
+
+namespace Ostrel {
+
+VmRevolEditor::~VmRevolEditor() = default;
+
+VmResult VmRevolEditor::onStart()
+{
+    VmViewContext3d* view = getViewContext3d();
+    if (VmEditor3d::onStart() == VmResultNotHandled || !view)
+        return VmResultNotHandled;
+    view->clearPreview();
+    // Only nodes with a shape the kernel can revolve at all; the clicked axis is tried at the end.
+    std::list<long> ids;
+    std::set<VrEntity*> entities;
+    for (VmEntityNode* node : VmFeatureNodes::Selected(*view)) {
+        if (!VmFeatureNodes::HasShape(*node) || !entities.insert(node->GetEntity()).second)
+            continue;
+        bool revolves = false;
+        for (VTopoShape* shape : node->GetEntity()->GetShape()->GetTopoShape()) {
+            std::unique_ptr<VTopoShape> trial(
+                VBrepTools::Revol(shape, m_axisPoint, m_axisDirection, VMath::Math::TWO_PI));
+            revolves = revolves || trial != nullptr;
+        }
+        if (revolves)
+            ids.push_back(node->GetId());
+    }
+    if (ids.empty())
+        return VmResultNotHandled;
+    m_nodes = ids;
+    return VmResultHandled;
+}
+
+VmResult VmRevolEditor::onMouseMove(VmContextEvent& event)
+{
+    VmViewContext3d* view = getViewContext3d();
+    if (!view || !event.HasWorldPoint())
+        return VmResultHandled;
+    view->clearPreview();
+    std::vector<VMath::Vector3> points;
+    if (m_clicks == 0) {
+        m_axisPoint = event.GetWorldPoint();
+        points = {m_axisPoint};
+    } else {
+        m_second = event.GetWorldPoint();
+        points = {m_axisPoint, m_second};
+    }
+    if (VRenderNode* marks = VmFeatureNodes::ClickMarks(points))
+        view->preview(marks);
+    view->Update(4);
+    return VmResultHandled;
+}
+
+VmResult VmRevolEditor::onLButtonDown(VmContextEvent& event)
+{
+    if (!event.HasWorldPoint())
+        return VmResultHandled;
+    if (m_clicks == 0) {
+        m_axisPoint = event.GetWorldPoint();
+        m_clicks = 1;
+        return VmResultHandled;
+    }
+    // The axis comes from the clicks; a second click on the first gives none and is not taken.
+    const VMath::Vector3 second = event.GetWorldPoint();
+    VMath::Vector3 direction = second - m_axisPoint;
+    if (direction.length() < VmFeatureNodes::kMinClickDistance)
+        return VmResultHandled;
+    direction.normalise();
+    m_second = second;
+    m_axisDirection = direction;
+    return VmResultFinished;
+}
+
+VmResult VmRevolEditor::onFinish()
+{
+    VmViewContext3d* view = getViewContext3d();
+    if (!view || m_nodes.empty())
+        return VmResultNotHandled;
+    view->clearPreview();
+    view->clearSelection();
+    const VMath::Vector3 position = m_axisPoint;
+    const VMath::Vector3 direction = m_axisDirection;
+    for (long id : m_nodes) {
+        VmEntityNode* node = VmFeatureNodes::Find(*view, id);
+        if (!node || !node->GetEntity())
+            continue;
+        AppendMethod(
+            *node->GetEntity(), L"Revol", L"VRevolMethod",
+            [&](VBuildSource& method) {
+                SetParameterValue(method, Revol::Position, position);
+                SetParameterValue(method, Revol::Direction, direction);
+            },
+            {{Revol::Angle, 360.0, L"Angle", L"The Revol Angle"}}, true);
+    }
+    view->Update(33);
+    return VmResultFinished;
+}
+
+}  // namespace Ostrel
