@@ -17,6 +17,7 @@
 #include "geomex/VBuildSource.h"
 #include "geomex/VParameterNames.h"
 #include "vizbridge/VStableShape.h"
+#include "vizdb/VDrawPlane.h"
 
 namespace Ostrel {
 
@@ -28,7 +29,10 @@ VmResult VmRevolEditor::onStart()
     if (VmEditor3d::onStart() == VmResultNotHandled || !view)
         return VmResultNotHandled;
     view->clearPreview();
-    // Only nodes with a shape the kernel can revolve at all; the clicked axis is tried at the end.
+    // Only nodes with a shape the kernel can revolve at all. The trial axis runs along the working
+    // plane's y axis beside each shape, so a shape is not refused for lying across an axis the user
+    // has not clicked yet; the clicked axis is tried at the end.
+    const VDrawPlane plane = view->GetWorkplane();
     std::list<long> ids;
     std::set<VrEntity*> entities;
     for (VmEntityNode* node : VmFeatureNodes::Selected(*view)) {
@@ -36,8 +40,9 @@ VmResult VmRevolEditor::onStart()
             continue;
         bool revolves = false;
         for (VTopoShape* shape : node->GetEntity()->GetShape()->GetTopoShape()) {
-            std::unique_ptr<VTopoShape> trial(
-                VBrepTools::Revol(shape, m_axisPoint, m_axisDirection, VMath::Math::TWO_PI));
+            const VMath::AxisAlignedBox box = shape->GetBBox();
+            const VMath::Vector3 beside = box.getMinimum() - plane.GetXAxis() * (box.getSize().length() + 1.0);
+            std::unique_ptr<VTopoShape> trial(VBrepTools::Revol(shape, beside, plane.GetYAxis(), VMath::Math::TWO_PI));
             revolves = revolves || trial != nullptr;
         }
         if (revolves)

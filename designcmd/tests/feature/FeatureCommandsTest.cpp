@@ -114,6 +114,19 @@ TEST_F(FeatureCommandsTest, RevolveAFullTurnAboutTheClickedAxis)
     EXPECT_NEAR(Volume(entity), ring / 4.0, 1e-6 * ring);
 }
 
+// A face lying across the y axis is not refused at the start: only the clicked axis counts.
+TEST_F(FeatureCommandsTest, RevolveAFaceLyingAcrossTheYAxis)
+{
+    VmEntityNode* node = FilledRectangle(Vector3(-10, 0, 0), Vector3(10, 30, 0));
+    Select({node});
+    ASSERT_TRUE(StartEditor(L"Revol"));
+    ClickAt(Vector3(20, 0, 0));
+    ClickAt(Vector3(20, 50, 0));
+    ASSERT_TRUE(messages.empty()) << messages.front();
+    const double ring = VMath::Math::PI * (30.0 * 30.0 - 10.0 * 10.0) * 30.0;
+    EXPECT_NEAR(Volume(node->GetEntity()), ring, 1e-6 * ring);
+}
+
 // Each boolean combines the shapes where both are shown: a box 100 x 60 x 40 and a bar 20 x 20 x 100,
 // the bar moved, moved and turned, or both moved. The bar's copied graph is placed only when the bar
 // does not show where the box's frame would put it.
