@@ -59,6 +59,17 @@ TEST_F(FeatureCommandsTest, ExtrudeAFilledRectangleAndEditItsHeight)
     EXPECT_NEAR(Volume(entity), 60000.0, 1e-6 * 60000.0);
 }
 
+TEST_F(FeatureCommandsTest, ClicksCloserThanAThousandthExtrudeByOne)
+{
+    VmEntityNode* node = FilledRectangle(Vector3(0, 0, 0), Vector3(10, 10, 0));
+    Select({node});
+    ASSERT_TRUE(StartEditor(L"Extrude"));
+    ClickAt(Vector3(0, 0, 0));
+    MoveTo(Vector3(30, 0, 0));
+    ClickAt(Vector3(0.0005, 0, 0));
+    EXPECT_NEAR(Volume(node->GetEntity()), 100.0, 1e-9);
+}
+
 // A second extrusion of one entity finds the height parameter taken: the parameter stays with the
 // first extrusion and the second keeps its own height, as a reopened design has them.
 TEST_F(FeatureCommandsTest, ASecondExtrudeLeavesTheFirstHeightParameterAlone)
