@@ -5,6 +5,8 @@
 #include <set>
 #include <vector>
 
+#include "core/param/VrMathValues.h"
+#include "core/param/VrParameterHelpers.h"
 #include "data/VrEntity.h"
 #include "designcmd/VmFeatureCommands.h"
 #include "designcmd/VmFeatureTrial.h"
@@ -14,8 +16,6 @@
 #include "geom/VBrepTools.h"
 #include "geomex/VBuildSource.h"
 #include "geomex/VParameterNames.h"
-#include "core/param/VrMathValues.h"
-#include "core/param/VrParameterHelpers.h"
 #include "viz3d/VTextItem.h"
 #include "vizbridge/VStableShape.h"
 
@@ -124,16 +124,10 @@ VmResult VmExtrudeEditor::onFinish()
         return VmResultNotHandled;
     view->clearPreview();
     view->clearSelection();
-    const VMath::Vector3 direction = m_direction;
-    for (long id : m_nodes) {
-        VmEntityNode* node = VmFeatureNodes::Find(*view, id);
-        if (!node || !node->GetEntity())
-            continue;
-        AppendMethod(
-            *node->GetEntity(), L"Extrude", L"VExtrudeMethod",
-            [&direction](VBuildSource& method) { SetParameterValue(method, Extrude::Direction, direction); },
-            {{Extrude::Height, m_height, L"Height", L"The Extrude Height"}}, true);
-    }
+    VmFeatureNodes::AppendToEach(
+        *view, m_nodes, L"Extrude", L"VExtrudeMethod",
+        [this](VBuildSource& method) { SetParameterValue(method, Extrude::Direction, m_direction); },
+        {{Extrude::Height, m_height, L"Height", L"The Extrude Height"}}, true);
     view->Update(33);
     return VmResultFinished;
 }

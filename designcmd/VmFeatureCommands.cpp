@@ -1,6 +1,7 @@
 // The extrude and revolve commands and the feature commands that act at once on the selection.
 #include "designcmd/VmFeatureCommands.h"
 
+#include <list>
 #include <memory>
 #include <set>
 #include <string>
@@ -48,6 +49,29 @@ VmEntityNode* VmFeatureNodes::Find(VmViewContext3d& context, long id)
 {
     VmDocument3d* document = context.getDocument3d();
     return document ? document->FindEntity(static_cast<int>(id)) : nullptr;
+}
+
+bool VmFeatureNodes::AppendToEach(VmViewContext3d& context, const std::list<long>& ids, const wchar_t* command,
+                                  const std::wstring& key, const std::function<void(VBuildSource&)>& setup,
+                                  const std::vector<VmBoundValue>& bound, bool checkShapes)
+{
+    std::set<VrEntity*> done;
+    bool any = false;
+    for (long id : ids) {
+        VmEntityNode* node = Find(context, id);
+        if (!node || !HasShape(*node) || !done.insert(node->GetEntity()).second)
+            continue;
+        any = AppendMethod(*node->GetEntity(), command, key, setup, bound, checkShapes) || any;
+    }
+    return any;
+}
+
+std::list<long> VmFeatureNodes::Ids(const std::vector<VmEntityNode*>& nodes)
+{
+    std::list<long> ids;
+    for (const VmEntityNode* node : nodes)
+        ids.push_back(node->GetId());
+    return ids;
 }
 
 VRenderNode* VmFeatureNodes::ClickMarks(const std::vector<VMath::Vector3>& points)
@@ -110,21 +134,15 @@ std::unique_ptr<VBuildManager> MovedInGraph(const wchar_t* command, const VmEnti
     return copy;
 }
 
-// Appends one method per selected entity (each entity once, though several nodes may show it).
-bool AppendToEachEntity(VmCommand& command, const wchar_t* name, const std::wstring& key,
-                        const std::vector<VmBoundValue>& bound)
+// Fillet or chamfer on every selected entity; the kernel layer checks their results itself.
+bool AppendToSelection(VmCommand& command, const wchar_t* name, const std::wstring& key,
+                       const std::vector<VmBoundValue>& bound)
 {
     VmViewContext3d* context = ToViewContext3d(command.getViewContext());
     if (!context)
         return false;
-    std::set<VrEntity*> done;
-    bool any = false;
-    for (VmEntityNode* node : Selected(*context)) {
-        if (!HasShape(*node) || !done.insert(node->GetEntity()).second)
-            continue;
-        // The kernel layer checks fillets and chamfers itself.
-        any = AppendMethod(*node->GetEntity(), name, key, nullptr, bound, false) || any;
-    }
+    const bool any =
+        VmFeatureNodes::AppendToEach(*context, VmFeatureNodes::Ids(Selected(*context)), name, key, nullptr, bound, false);
     if (any)
         context->Update(49);
     return any;
@@ -239,13 +257,13 @@ template class VmBooleanCommand<2>;
 
 bool VmFilletCommand::execute()
 {
-    return AppendToEachEntity(*this, L"Fillet", L"VFilletMethod",
+    return AppendToSelection(*this, L"Fillet", L"VFilletMethod",
                               {{Fillet::Radius, 0.5, L"Fillet Radius", L"The Fillet Radius"}});
 }
 
 bool VmChamferCommand::execute()
 {
-    return AppendToEachEntity(*this, L"Chamfer", L"VChamferMethod",
+    return AppendToSelection(*this, L"Chamfer", L"VChamferMethod",
                               {{Chamfer::Dis1, 0.5, L"Chamfer Radius", L"The Chamfer distance 1"},
                                {Chamfer::Dis2, 0.5, L"Chamfer Radius", L"The Chamfer Distance 2"}});
 }

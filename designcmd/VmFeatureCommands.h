@@ -3,6 +3,9 @@
 // entities only when the method gives a sound shape.
 #pragma once
 
+#include <functional>
+#include <list>
+#include <string>
 #include <vector>
 
 #include "core/math/Vector3.h"
@@ -11,7 +14,9 @@
 #include "designcmd/VmRevolEditor.h"
 
 namespace Ostrel {
+class VBuildSource;
 class VmEntityNode;
+struct VmBoundValue;
 class VmViewContext3d;
 class VRenderNode;
 
@@ -27,6 +32,13 @@ bool HasShape(const VmEntityNode& node, bool shown = false);
 // The top-level node of that id while it is still in the document, else null: editors keep node ids,
 // never nodes, from one event to the next.
 VmEntityNode* Find(VmViewContext3d& context, long id);
+// AppendMethod (VmFeatureTrial.h) on the entity of each node still in the document, each entity once
+// (copies share it). True when any entity took the method.
+bool AppendToEach(VmViewContext3d& context, const std::list<long>& ids, const wchar_t* command,
+                  const std::wstring& key, const std::function<void(VBuildSource&)>& setup,
+                  const std::vector<VmBoundValue>& bound, bool checkShapes);
+// The ids of the nodes, in order.
+std::list<long> Ids(const std::vector<VmEntityNode*>& nodes);
 // The click marks of the extrude and revolve editors: spheres of radius 1 at the points and, for two,
 // the line between them, in one preview node; null when the kernel makes none.
 VRenderNode* ClickMarks(const std::vector<VMath::Vector3>& points);

@@ -101,20 +101,13 @@ VmResult VmRevolEditor::onFinish()
         return VmResultNotHandled;
     view->clearPreview();
     view->clearSelection();
-    const VMath::Vector3 position = m_axisPoint;
-    const VMath::Vector3 direction = m_axisDirection;
-    for (long id : m_nodes) {
-        VmEntityNode* node = VmFeatureNodes::Find(*view, id);
-        if (!node || !node->GetEntity())
-            continue;
-        AppendMethod(
-            *node->GetEntity(), L"Revol", L"VRevolMethod",
-            [&](VBuildSource& method) {
-                SetParameterValue(method, Revol::Position, position);
-                SetParameterValue(method, Revol::Direction, direction);
-            },
-            {{Revol::Angle, 360.0, L"Angle", L"The Revol Angle"}}, true);
-    }
+    VmFeatureNodes::AppendToEach(
+        *view, m_nodes, L"Revol", L"VRevolMethod",
+        [this](VBuildSource& method) {
+            SetParameterValue(method, Revol::Position, m_axisPoint);
+            SetParameterValue(method, Revol::Direction, m_axisDirection);
+        },
+        {{Revol::Angle, 360.0, L"Angle", L"The Revol Angle"}}, true);
     view->Update(33);
     return VmResultFinished;
 }
