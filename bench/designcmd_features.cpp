@@ -5,7 +5,7 @@
 //   /2  box 500 x 20 x 20 with 50 cylinders r = 4 cut by 50 BooleanCut commands; the box width changes.
 // Each iteration is one change (two values in turn) up to the entity's new stable shape. BM_CutCommand
 // runs BooleanCut once more on the 50-cut box (a new small cylinder each time) against one direct cut
-// plus the cylinder's build. The view draws nothing: what is measured is the modelling, not the frame.
+// plus the cylinder's build, on the bare result (/0) and on the result meshed as a shown one is (/1). The view draws nothing: what is measured is the modelling, not the frame.
 #define OCC_CONVERT_SIGNALS
 
 #include "core/param/VrMathValues.h"
@@ -18,6 +18,7 @@
 #include "designdata/tests/support/RealPlugins.h"
 #include "geom/VBrepTools.h"
 #include "geom/VBrepTools3d.h"
+#include "geom/VTopoFaceExplor.h"
 #include "geom/VTopoShape.h"
 #include "geomex/VParameterNames.h"
 #include "mvc/VmCommandRoute.h"
@@ -311,8 +312,9 @@ void BM_Bare(benchmark::State& state)
     state.counters["volume"] = Volume(result);
 }
 
-// BooleanCut as one more step of the 50-cut box: a new small cylinder each time (its entity made and
-// regenerated inside the timing, as the reference builds its cylinder), shown shapes converted outside.
+// BooleanCut as one more step of the 50-cut box: a new small cylinder each time, its entity added and
+// both shapes converted for the screen outside the timing. The command builds its copy of the cylinder's
+// graph, as the reference builds its cylinder.
 void BM_CutCommand(benchmark::State& state)
 {
     Session s;
@@ -324,8 +326,8 @@ void BM_CutCommand(benchmark::State& state)
     }
     int i = 0;
     for (auto _ : state) {
-        VmEntityNode* tool = Cylinder(s, 10.0 + 10 * (i++ % (kHoles - 1)), 0.5 - 0.001 * i);
         state.PauseTiming();
+        VmEntityNode* tool = Cylinder(s, 10.0 + 10 * (i++ % (kHoles - 1)), 0.5 - 0.001 * i);
         Session::Shown(node);
         Session::Shown(tool);
         s.Select({node, tool});
@@ -349,7 +351,8 @@ void BM_CutDirect(benchmark::State& state)
     for (auto _ : state) {
         state.PauseTiming();
         if (state.range(0) == 1)
-            BRepMesh_IncrementalMesh(result->GetShape(), 0.5);
+            BRepMesh_IncrementalMesh(result->GetShape(), VTopoFaceExplor::GetTolerance(), Standard_False, 0.5,
+                                     Standard_True);
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
         state.ResumeTiming();
         std::unique_ptr<VTopoShape> hole = DirectCylinder(10.0 + 10 * (i++ % (kHoles - 1)), 0.5 - 0.001 * i);
