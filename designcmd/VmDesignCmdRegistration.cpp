@@ -7,6 +7,7 @@
 
 #include "designcmd/VmFeatureCommands.h"
 #include "designcmd/VmLaunchDebugModeCommand.h"
+#include "designcmd/VmSolidCommands.h"
 #include "mvc/VmCommandIds.h"
 #include "mvc/VmCommandManager.h"
 
@@ -23,9 +24,9 @@ struct Registrar {
         try {
             VmCommandManager& manager = TSingleton<VmCommandManager>::Instance();
             auto command = std::make_unique<Command>();
-            const bool taken = table == Table::System ? manager.registerSysCommand(name, command.get())
+            const bool accepted = table == Table::System ? manager.registerSysCommand(name, command.get())
                                                       : manager.registerCommand(name, command.get());
-            if (taken)
+            if (accepted)
                 command.release();
             for (const int32_t id : ids)
                 manager.mapCommand(id, name);
@@ -37,6 +38,10 @@ struct Registrar {
 
 const Registrar<VmExtrudeCommand> g_extrude(VmCommandIds::Extrude, {32832});
 const Registrar<VmRevolCommand> g_revol(VmCommandIds::Revol, {32833});
+const Registrar<VmBoxCommand> g_box(VmCommandIds::Box, {33984});
+const Registrar<VmConeCommand> g_cone(VmCommandIds::Cone, {33983});
+const Registrar<VmCylinderCommand> g_cylinder(VmCommandIds::Cylinder, {33980});
+const Registrar<VmSketchSphereCommand> g_sphere(VmCommandIds::Sphere, {33981});
 const Registrar<VmBooleanCommand<0>> g_booleanFuse(VmCommandIds::BooleanFuse, {32798});
 const Registrar<VmBooleanCommand<1>> g_booleanCommon(VmCommandIds::BooleanCommon, {32799});
 const Registrar<VmBooleanCommand<2>> g_booleanCut(VmCommandIds::BooleanCut, {32800});

@@ -41,15 +41,19 @@ bool VmSelectionCommand::isEnabled()
 VmResult AddNewEntity(VmViewContext3d& context, VrEntity* made, const std::wstring& what)
 {
     std::unique_ptr<VrEntity> entity(made);
-    if (!entity)
+    if (!entity) {
+        context.Update(4);
         return VmResultNotHandled;
+    }
     const bool built = entity->Regenerate();
     const std::shared_ptr<VStableShape> shape = entity->GetShape();
     if (!built || !shape || shape->GetTopoShape().empty()) {
+        context.Update(4);
         VmMessageBox(what + L" was not created: its geometry cannot be built from these points.");
         return VmResultHandled;
     }
     if (!context.AddEntity(entity.get())) {
+        context.Update(4);
         VmMessageBox(what + L" was not created: the design did not accept it.");
         return VmResultHandled;
     }

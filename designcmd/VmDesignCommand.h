@@ -12,6 +12,10 @@ namespace Ostrel {
 class VmViewContext3d;
 class VrEntity;
 
+// Lengths at or below this are no extent to the kernel (its confusion tolerance): a side, radius or
+// height this short makes a shape the kernel refuses to build.
+inline constexpr double VmMinimumExtent = 1e-7;
+
 // The context as a 3D one; null for a null context or one of another view kind.
 VmViewContext3d* ToViewContext3d(VmViewContext* context);
 
@@ -40,7 +44,7 @@ private:
 };
 
 // An editor command: loadEditor hands out a new, default-made Editor.
-template <class Editor, class Base = VmViewCommand>
+template <class Editor, class Base = VmDesignViewCommand>
 class VmEditorCommandT : public Base {
 public:
     using Base::Base;
@@ -51,7 +55,8 @@ public:
 // Adds an entity a creating editor made and redraws with Update(33). Without an entity (no builder
 // registered under its name) nothing is added and the answer is 0. An entity that builds nothing
 // would become an empty, unpickable node saved with the design: it is deleted instead and the user
-// told, with `what` naming it ("The box"). Otherwise the answer is 1.
+// told, with `what` naming it ("The box"). Otherwise the answer is 1. When nothing is added the view
+// is still redrawn (Update(4)), so a preview the editor cleared does not stay on screen.
 VmResult AddNewEntity(VmViewContext3d& context, VrEntity* entity, const std::wstring& what);
 
 }  // namespace Ostrel

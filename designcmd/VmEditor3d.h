@@ -2,13 +2,17 @@
 // preview away, and an editor does not start outside a 3D view.
 #pragma once
 
+#include <list>
+
 #include "core/math/Vector3.h"
 #include "mvc/VmEditor.h"
 
 namespace Ostrel {
 
 class VmViewContext3d;
+class VRenderNode;
 class VShapeOwnerItem;
+class VTopoShape;
 
 class VmEditor3d : public VmEditor {
 public:
@@ -25,7 +29,16 @@ public:
     // The normal of the working plane; +Z outside a 3D view.
     VMath::Vector3 getWorkplaneNormal() const;
 
+    // A length dimension from start to end, drawn about the normal and updated, for previews.
+    static VRenderNode* createLengthDimension(const VMath::Vector3& start, const VMath::Vector3& end,
+                                              const VMath::Vector3& normal);
+
 protected:
+    // Replaces the preview by the items and one topology node of the shapes (none when there are no
+    // shapes; null shapes, from kernel calls that failed, are skipped) and redraws with Update(4).
+    // Takes both lists' contents.
+    void showPreview(std::list<VTopoShape*> shapes, std::list<VRenderNode*> items);
+
     // Null outside a 3D view (and before the editor manager takes the editor).
     VmViewContext3d* getViewContext3d() const;
 };

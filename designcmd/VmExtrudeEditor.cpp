@@ -16,19 +16,18 @@
 #include "geom/VBrepTools.h"
 #include "geomex/VBuildSource.h"
 #include "geomex/VParameterNames.h"
-#include "viz3d/VTextItem.h"
 #include "vizbridge/VStableShape.h"
 
 namespace Ostrel {
 
 VmExtrudeEditor::~VmExtrudeEditor() = default;
 
-VmResult VmExtrudeEditor::previewNodes(const std::list<long>& ids)
+std::list<VRenderNode*> VmExtrudeEditor::extrudedNodes(const std::list<long>& ids)
 {
+    std::list<VRenderNode*> items;
     VmViewContext3d* view = getViewContext3d();
     if (!view)
-        return VmResultNotHandled;
-    view->clearPreview();
+        return items;
     std::list<long> extruded;
     for (long id : ids) {
         VmEntityNode* node = VmFeatureNodes::Find(*view, id);
@@ -45,14 +44,12 @@ VmResult VmExtrudeEditor::previewNodes(const std::list<long>& ids)
         preview->Translate(node->GetPosition());
         preview->Scale(node->GetScale());
         preview->Rotation(node->GetRotation());
-        view->preview(preview);
+        items.push_back(preview);
         extruded.push_back(id);
     }
-    if (extruded.empty())
-        return VmResultNotHandled;
-    view->Update(4);
-    m_nodes = extruded;
-    return VmResultHandled;
+    if (!extruded.empty())
+        m_nodes = extruded;
+    return items;
 }
 
 VmResult VmExtrudeEditor::onStart()
@@ -68,35 +65,28 @@ VmResult VmExtrudeEditor::onStart()
         if (node->GetEntity() && entities.insert(node->GetEntity()).second)
             ids.push_back(node->GetId());
     }
-    return previewNodes(ids);
+    std::list<VRenderNode*> items = extrudedNodes(ids);
+    if (items.empty())
+        return VmResultNotHandled;
+    showPreview({}, items);
+    return VmResultHandled;
 }
 
 VmResult VmExtrudeEditor::onMouseMove(VmContextEvent& event)
 {
-    VmViewContext3d* view = getViewContext3d();
-    if (!view || !event.HasWorldPoint())
+    if (!getViewContext3d() || !event.HasWorldPoint())
         return VmResultHandled;
     if (m_clicks == 0) {
-        view->clearPreview();
         m_base = event.GetWorldPoint();
-        if (VRenderNode* marks = VmFeatureNodes::ClickMarks({m_base}))
-            view->preview(marks);
-        view->Update(4);
+        showPreview(VmFeatureNodes::ClickMarks({m_base}), {});
         return VmResultHandled;
     }
     m_current = event.GetWorldPoint();
     const double distance = m_base.distance(m_current);
     m_height = distance < VmFeatureNodes::kMinClickDistance ? 1.0 : distance;
-    previewNodes(m_nodes);
-    if (VRenderNode* marks = VmFeatureNodes::ClickMarks({m_base, m_current}))
-        view->preview(marks);
-    auto* dimension = new VLengthDimensionNode;
-    dimension->SetStart(m_base);
-    dimension->SetEnd(m_current);
-    dimension->SetNormal(getWorkplaneNormal());
-    dimension->Update();
-    view->preview(dimension);
-    view->Update(4);
+    std::list<VRenderNode*> items = extrudedNodes(m_nodes);
+    items.push_back(createLengthDimension(m_base, m_current, getWorkplaneNormal()));
+    showPreview(VmFeatureNodes::ClickMarks({m_base, m_current}), items);
     return VmResultHandled;
 }
 

@@ -9,7 +9,7 @@
 
 namespace Ostrel {
 
-class VmViewContext3d;
+class VRenderNode;
 
 class VmExtrudeEditor : public VmEditor3d {
 public:
@@ -22,9 +22,9 @@ public:
     VmResult onFinish() override;
 
 private:
-    // Previews the nodes extruded by the current height; the nodes that gave a shape become the node
-    // list. 0, with the list as it was, when none gave one.
-    VmResult previewNodes(const std::list<long>& ids);
+    // Preview items of the nodes extruded by the current height, each under its node's placement; the
+    // nodes that gave a shape become the node list, which stays as it was when none gave one.
+    std::list<VRenderNode*> extrudedNodes(const std::list<long>& ids);
 
     // Node ids, not nodes: a node removed while the editor runs is skipped, never touched.
     std::list<long> m_nodes;

@@ -12,7 +12,6 @@
 #include "designcmd/VmFeatureTrial.h"
 #include "designdata/VmDocument3d.h"
 #include "designdata/VmEntityNode.h"
-#include "designdata/VmTopoNode.h"
 #include "designdata/VmViewContext3d.h"
 #include "geom/VBrepTools.h"
 #include "geomex/VBuildManager.h"
@@ -74,20 +73,14 @@ std::list<long> VmFeatureNodes::Ids(const std::vector<VmEntityNode*>& nodes)
     return ids;
 }
 
-VRenderNode* VmFeatureNodes::ClickMarks(const std::vector<VMath::Vector3>& points)
+std::list<VTopoShape*> VmFeatureNodes::ClickMarks(const std::vector<VMath::Vector3>& points)
 {
     std::list<VTopoShape*> shapes;
-    for (const VMath::Vector3& point : points) {
-        if (VTopoShape* sphere = VBrepTools::MakeSphere(point, 1.0))
-            shapes.push_back(sphere);
-    }
-    if (points.size() == 2) {
-        if (VTopoShape* line = VBrepTools::MakeLine(points[0], points[1]))
-            shapes.push_back(line);
-    }
-    if (shapes.empty())
-        return nullptr;
-    return new VmTopoNode(shapes);
+    for (const VMath::Vector3& point : points)
+        shapes.push_back(VBrepTools::MakeSphere(point, 1.0));
+    if (points.size() == 2)
+        shapes.push_back(VBrepTools::MakeLine(points[0], points[1]));
+    return shapes;
 }
 
 namespace {

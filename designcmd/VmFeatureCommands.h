@@ -18,7 +18,7 @@ class VBuildSource;
 class VmEntityNode;
 struct VmBoundValue;
 class VmViewContext3d;
-class VRenderNode;
+class VTopoShape;
 
 // What the feature commands and editors share about the nodes they work on.
 namespace VmFeatureNodes {
@@ -40,8 +40,8 @@ bool AppendToEach(VmViewContext3d& context, const std::list<long>& ids, const wc
 // The ids of the nodes, in order.
 std::list<long> Ids(const std::vector<VmEntityNode*>& nodes);
 // The click marks of the extrude and revolve editors: spheres of radius 1 at the points and, for two,
-// the line between them, in one preview node; null when the kernel makes none.
-VRenderNode* ClickMarks(const std::vector<VMath::Vector3>& points);
+// the line between them; the caller owns them (null entries where the kernel made none).
+std::list<VTopoShape*> ClickMarks(const std::vector<VMath::Vector3>& points);
 }  // namespace VmFeatureNodes
 
 }  // namespace Ostrel

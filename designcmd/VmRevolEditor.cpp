@@ -56,21 +56,15 @@ VmResult VmRevolEditor::onStart()
 
 VmResult VmRevolEditor::onMouseMove(VmContextEvent& event)
 {
-    VmViewContext3d* view = getViewContext3d();
-    if (!view || !event.HasWorldPoint())
+    if (!getViewContext3d() || !event.HasWorldPoint())
         return VmResultHandled;
-    view->clearPreview();
-    std::vector<VMath::Vector3> points;
     if (m_clicks == 0) {
         m_axisPoint = event.GetWorldPoint();
-        points = {m_axisPoint};
+        showPreview(VmFeatureNodes::ClickMarks({m_axisPoint}), {});
     } else {
         m_second = event.GetWorldPoint();
-        points = {m_axisPoint, m_second};
+        showPreview(VmFeatureNodes::ClickMarks({m_axisPoint, m_second}), {});
     }
-    if (VRenderNode* marks = VmFeatureNodes::ClickMarks(points))
-        view->preview(marks);
-    view->Update(4);
     return VmResultHandled;
 }
 

@@ -8,8 +8,13 @@
 #include "mvc/VmCommandIds.h"
 #include "mvc/VmCommandManager.h"
 #include "mvc/VmCommandRoute.h"
+#include "mvc/VmEditorMgr.h"
+#include "mvc/VmViewContext.h"
 
 #include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
 
 using namespace Ostrel;
 
@@ -25,7 +30,78 @@ protected:
     void SetUp() override { ASSERT_TRUE(DesignCmdTest::LoadPlugins()) << "the plug-ins did not load"; }
 };
 
+enum class Kind { Editor, Action, System };
+
+struct Row {
+    const wchar_t* name;
+    Kind kind;
+    std::vector<int32_t> ids;
+};
+
+// The plug-in's rows in table order.
+const Row kRows[] = {
+    {VmCommandIds::Box, Kind::Editor, {33984}},
+    {VmCommandIds::Cone, Kind::Editor, {33983}},
+    {VmCommandIds::Cylinder, Kind::Editor, {33980}},
+    {VmCommandIds::Sphere, Kind::Editor, {33981}},
+    {VmCommandIds::DebugMode, Kind::System, {}},
+};
+
+std::string Name(const wchar_t* name)
+{
+    return std::string(name, name + wcslen(name));
+}
+
 }  // namespace
+
+TEST_F(RegistrationTest, EveryRowUnderItsNameKindAndIds)
+{
+    DesignCmdTest::Session session;
+    ASSERT_TRUE(session.Ready());
+    for (const Row& row : kRows) {
+        SCOPED_TRACE(Name(row.name));
+        VmCommand* command =
+            row.kind == Kind::System ? Manager().findSysCommand(row.name) : Manager().findCommand(row.name);
+        ASSERT_NE(command, nullptr);
+        EXPECT_EQ(row.kind == Kind::System ? Manager().findCommand(row.name) : Manager().findSysCommand(row.name),
+                  nullptr)
+            << "in one table only";
+        for (const int32_t id : row.ids) {
+            EXPECT_EQ(Manager().findCommand(id), command) << id;
+            EXPECT_TRUE(session.IsEnabled(id)) << id;
+        }
+        EXPECT_EQ(command->isReturnEditor(), row.kind == Kind::Editor);
+        EXPECT_EQ(command->needViewContext(), row.kind != Kind::System);
+        if (row.kind == Kind::Editor) {
+            // Through the route, as a menu id runs it: the command's editor becomes the view's.
+            ASSERT_TRUE(session.RunId(row.ids.front()));
+            EXPECT_NE(session.Editor(), nullptr);
+            session.Abort();
+        }
+    }
+}
+
+// Without a 3D view a modelling command is disabled, and its editor does not start.
+TEST_F(RegistrationTest, CommandsNeedA3DContext)
+{
+    VmViewContext plain(nullptr);
+    for (const Row& row : kRows) {
+        if (row.kind == Kind::System)
+            continue;
+        SCOPED_TRACE(Name(row.name));
+        for (const int32_t id : row.ids) {
+            EXPECT_FALSE(DesignCmdTest::IsEnabledIn(id, nullptr)) << id;
+            EXPECT_FALSE(DesignCmdTest::IsEnabledIn(id, &plain)) << id;
+            EXPECT_FALSE(TSingleton<VmCommandRoute>::Instance().onCommand(id, &plain)) << id;
+        }
+        if (row.kind == Kind::Editor) {
+            VmEditorMgr editors;
+            editors.setViewContext(&plain);
+            EXPECT_FALSE(editors.startEditor(Manager().findCommand(row.name)->loadEditor()));
+            EXPECT_EQ(editors.getEditor(), nullptr);
+        }
+    }
+}
 
 TEST_F(RegistrationTest, DebugModeIsAnUnmappedSystemCommandThatRuns)
 {
@@ -53,10 +129,19 @@ TEST_F(RegistrationTest, TheShippedConfigurationNamesThePlugin)
 // The library is loaded once: a second configuration key for the same file registers nothing new.
 TEST_F(RegistrationTest, ASecondKeyForTheSameFileChangesNothing)
 {
-    VmCommand* debugMode = Manager().findSysCommand(VmCommandIds::DebugMode);
+    std::vector<VmCommand*> before;
+    for (const Row& row : kRows)
+        before.push_back(row.kind == Kind::System ? Manager().findSysCommand(row.name) : Manager().findCommand(row.name));
     VmConfigOption& config = TSingleton<VmConfigOption>::Instance();
     config.getOptions(L"DataExchangePlugins")[L"DesignCmdAgain"] = L"./libVelDesignCmd.so";
     VmDesginPluginLoader().doTask(nullptr);
     config.getOptions(L"DataExchangePlugins").erase(L"DesignCmdAgain");
-    EXPECT_EQ(Manager().findSysCommand(VmCommandIds::DebugMode), debugMode);
+    for (std::size_t i = 0; i < std::size(kRows); ++i) {
+        const Row& row = kRows[i];
+        EXPECT_EQ(row.kind == Kind::System ? Manager().findSysCommand(row.name) : Manager().findCommand(row.name),
+                  before[i])
+            << Name(row.name);
+        for (const int32_t id : row.ids)
+            EXPECT_EQ(Manager().findCommand(id), before[i]) << id;
+    }
 }
