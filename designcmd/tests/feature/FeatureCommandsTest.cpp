@@ -31,14 +31,14 @@ TEST_F(FeatureCommandsTest, ExtrudeAFilledRectangleAndEditItsHeight)
     const int stepsBefore = entity->GetBuildManager()->GetSourceCount();
     VBuildSource* face = Last(entity);
     Select({node});
-    ASSERT_TRUE(StartEditor(L"Extrude"));
-    MoveTo(Vector3(0, 0, 0));
-    ClickAt(Vector3(0, 0, 0));
-    MoveTo(Vector3(15, 0, 0));
-    EXPECT_GT(doc.GetTempItemManagers().GetRenderList()->size(), 0u) << "the extrusion is previewed";
-    ClickAt(Vector3(40, 0, 0));
-    EXPECT_FALSE(EditorRuns());
-    EXPECT_TRUE(messages.empty());
+    ASSERT_TRUE(session.Run(L"Extrude"));
+    session.Move(Vector3(0, 0, 0));
+    session.Click(Vector3(0, 0, 0));
+    session.Move(Vector3(15, 0, 0));
+    EXPECT_GT(Doc().GetTempItemManagers().GetRenderList()->size(), 0u) << "the extrusion is previewed";
+    session.Click(Vector3(40, 0, 0));
+    EXPECT_FALSE(session.EditorRunning());
+    EXPECT_TRUE(session.Messages().empty());
 
     EXPECT_NEAR(Volume(entity), 240000.0, 1e-6 * 240000.0);
     std::vector<std::wstring> steps = Steps(*entity->GetBuildManager());
@@ -46,7 +46,7 @@ TEST_F(FeatureCommandsTest, ExtrudeAFilledRectangleAndEditItsHeight)
     EXPECT_EQ(steps.back(), kExtrude);
     EXPECT_EQ(std::count(steps.begin(), steps.end(), kExtrude), 1);
     EXPECT_EQ(Last(entity)->GetInputIds(), L"1 " + std::to_wstring(face->GetId()));
-    EXPECT_EQ(doc.GetTempItemManagers().GetRenderList()->size(), 0u) << "the preview is gone";
+    EXPECT_EQ(Doc().GetTempItemManagers().GetRenderList()->size(), 0u) << "the preview is gone";
     EXPECT_EQ(Context().getSelectionSet()->Count(), 0);
 
     VrParameterItem* height = Parameter(entity, Extrude::Height);
@@ -62,11 +62,13 @@ TEST_F(FeatureCommandsTest, ExtrudeAFilledRectangleAndEditItsHeight)
 TEST_F(FeatureCommandsTest, ClicksCloserThanAThousandthExtrudeByOne)
 {
     VmEntityNode* node = FilledRectangle(Vector3(0, 0, 0), Vector3(10, 10, 0));
+    // Half a thousandth is reachable as one pixel at this scale.
+    session.SetScale(1.0 / 2048);
     Select({node});
-    ASSERT_TRUE(StartEditor(L"Extrude"));
-    ClickAt(Vector3(0, 0, 0));
-    MoveTo(Vector3(30, 0, 0));
-    ClickAt(Vector3(0.0005, 0, 0));
+    ASSERT_TRUE(session.Run(L"Extrude"));
+    session.Click(Vector3(0, 0, 0));
+    session.Move(Vector3(30.0 / 2048, 0, 0));
+    session.Click(Vector3(1.0 / 2048, 0, 0));
     EXPECT_NEAR(Volume(node->GetEntity()), 100.0, 1e-9);
 }
 
@@ -77,16 +79,16 @@ TEST_F(FeatureCommandsTest, ASecondExtrudeLeavesTheFirstHeightParameterAlone)
     VmEntityNode* node = Add(VrEntityFactory::MakeLine(Vector3(0, 0, 0), Vector3(100, 0, 0)));
     VrEntity* entity = node->GetEntity();
     Select({node});
-    ASSERT_TRUE(StartEditor(L"Extrude"));
-    ClickAt(Vector3(0, 0, 0));
-    ClickAt(Vector3(0, 30, 0));
+    ASSERT_TRUE(session.Run(L"Extrude"));
+    session.Click(Vector3(0, 0, 0));
+    session.Click(Vector3(0, 30, 0));
     // The line swept up along z is a face in the XZ plane; the XZ working plane's normal (y) makes a box.
-    Workplane(Vector3(0, 1, 0), Vector3(1, 0, 0), Vector3(0, 0, 1));
+    session.SetWorkplane(Vector3(0, 0, 0), Vector3(1, 0, 0), Vector3(0, 0, 1));
     Select({node});
-    ASSERT_TRUE(StartEditor(L"Extrude"));
-    ClickAt(Vector3(0, 0, 0));
-    ClickAt(Vector3(20, 0, 0));
-    ASSERT_TRUE(messages.empty()) << messages.front();
+    ASSERT_TRUE(session.Run(L"Extrude"));
+    session.Click(Vector3(0, 0, 0));
+    session.Click(Vector3(20, 0, 0));
+    ASSERT_TRUE(session.Messages().empty()) << session.Messages().front();
     EXPECT_NEAR(std::abs(Volume(entity)), 100.0 * 30.0 * 20.0, 1e-3);
 
     VrParameterItem* height = Parameter(entity, Extrude::Height);
@@ -104,14 +106,14 @@ TEST_F(FeatureCommandsTest, RevolveAFullTurnAboutTheClickedAxis)
     VmEntityNode* node = FilledRectangle(Vector3(10, 0, 0), Vector3(20, 30, 0));
     VrEntity* entity = node->GetEntity();
     Select({node});
-    ASSERT_TRUE(StartEditor(L"Revol"));
-    ClickAt(Vector3(0, 0, 0));
-    ClickAt(Vector3(0, 0, 0));
-    EXPECT_TRUE(EditorRuns()) << "coincident clicks give no axis";
-    MoveTo(Vector3(50, 5, 0));
-    ClickAt(Vector3(0, 50, 0));
-    EXPECT_FALSE(EditorRuns());
-    ASSERT_TRUE(messages.empty()) << messages.front();
+    ASSERT_TRUE(session.Run(L"Revol"));
+    session.Click(Vector3(0, 0, 0));
+    session.Click(Vector3(0, 0, 0));
+    EXPECT_TRUE(session.EditorRunning()) << "coincident clicks give no axis";
+    session.Move(Vector3(50, 5, 0));
+    session.Click(Vector3(0, 50, 0));
+    EXPECT_FALSE(session.EditorRunning());
+    ASSERT_TRUE(session.Messages().empty()) << session.Messages().front();
 
     const double ring = VMath::Math::PI * (20.0 * 20.0 - 10.0 * 10.0) * 30.0;
     EXPECT_NEAR(Volume(entity), ring, 1e-6 * ring);
@@ -130,10 +132,10 @@ TEST_F(FeatureCommandsTest, RevolveAFaceLyingAcrossTheYAxis)
 {
     VmEntityNode* node = FilledRectangle(Vector3(-10, 0, 0), Vector3(10, 30, 0));
     Select({node});
-    ASSERT_TRUE(StartEditor(L"Revol"));
-    ClickAt(Vector3(20, 0, 0));
-    ClickAt(Vector3(20, 50, 0));
-    ASSERT_TRUE(messages.empty()) << messages.front();
+    ASSERT_TRUE(session.Run(L"Revol"));
+    session.Click(Vector3(20, 0, 0));
+    session.Click(Vector3(20, 50, 0));
+    ASSERT_TRUE(session.Messages().empty()) << session.Messages().front();
     const double ring = VMath::Math::PI * (30.0 * 30.0 - 10.0 * 10.0) * 30.0;
     EXPECT_NEAR(Volume(node->GetEntity()), ring, 1e-6 * ring);
 }
@@ -165,7 +167,7 @@ TEST_F(FeatureCommandsTest, BooleansCombineTheShapesWhereTheyAreShown)
         const double expected[] = {box + bar - c.overlap, c.overlap, box - c.overlap};
         for (int op = 0; op < 3; ++op) {
             SCOPED_TRACE(std::string(c.what) + " op " + std::to_string(op));
-            doc.RemoveAllEntity();
+            Doc().RemoveAllEntity();
             VmEntityNode* target = Box(Vector3(0, 0, 0), Vector3(100, 60, 40));
             VmEntityNode* tool = Box(Vector3(0, 0, 0), Vector3(20, 20, 100));
             target->Translate(c.target);
@@ -175,10 +177,10 @@ TEST_F(FeatureCommandsTest, BooleansCombineTheShapesWhereTheyAreShown)
             const long toolId = tool->GetId();
             const int stepsBefore = entity->GetBuildManager()->GetSourceCount();
             Select({target, tool});
-            ASSERT_TRUE(Run(names[op])) << (messages.empty() ? std::wstring() : messages.back());
+            ASSERT_TRUE(session.Run(names[op])) << (session.Messages().empty() ? std::wstring() : session.Messages().back());
             EXPECT_NEAR(Volume(entity), expected[op], 1e-6 * box);
-            EXPECT_EQ(doc.FindEntity(static_cast<int>(toolId)), nullptr);
-            EXPECT_NE(doc.FindEntity(static_cast<int>(target->GetId())), nullptr);
+            EXPECT_EQ(Doc().FindEntity(static_cast<int>(toolId)), nullptr);
+            EXPECT_NE(Doc().FindEntity(static_cast<int>(target->GetId())), nullptr);
             const std::vector<std::wstring> steps = Steps(*entity->GetBuildManager());
             ASSERT_EQ(static_cast<int>(steps.size()), stepsBefore + 2);
             EXPECT_EQ(steps.back(), L"VBooleanMethod");
@@ -192,7 +194,7 @@ TEST_F(FeatureCommandsTest, BooleansCombineTheShapesWhereTheyAreShown)
                       L"2 " + std::to_wstring(stepsBefore - 1) + L" " + std::to_wstring(stepsBefore));
         }
     }
-    EXPECT_TRUE(messages.empty());
+    EXPECT_TRUE(session.Messages().empty());
 }
 
 // Fillet and chamfer start at 0.5 with visible parameters; a second fillet of the entity keeps the
@@ -212,11 +214,11 @@ TEST_F(FeatureCommandsTest, FilletAndChamferStartAtHalfAUnit)
     const double box = 100.0 * 60.0 * 40.0;
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.command, c.command + wcslen(c.command)));
-        doc.RemoveAllEntity();
+        Doc().RemoveAllEntity();
         VmEntityNode* node = Box(Vector3(0, 0, 0), Vector3(100, 60, 40));
         VrEntity* entity = node->GetEntity();
         Select({node});
-        ASSERT_TRUE(Run(c.command));
+        ASSERT_TRUE(session.Run(c.command));
         EXPECT_EQ(Steps(*entity->GetBuildManager()).back(), c.method);
         const double atHalf = Volume(entity);
         EXPECT_LT(atHalf, box);
@@ -232,7 +234,7 @@ TEST_F(FeatureCommandsTest, FilletAndChamferStartAtHalfAUnit)
         EXPECT_TRUE(entity->Regenerate());
         EXPECT_LT(Volume(entity), atHalf - 100.0) << "the parameters edit the method";
     }
-    EXPECT_TRUE(messages.empty());
+    EXPECT_TRUE(session.Messages().empty());
 }
 
 // A loft runs through the first entity's shape and then the others in selection order; a sweep takes
@@ -246,8 +248,8 @@ TEST_F(FeatureCommandsTest, LoftAndSweepTakeTheirInputsInSelectionOrder)
     VrEntity* entity = bottom->GetEntity();
     const int last = entity->GetBuildManager()->GetSourceCount() - 1;
     Select({bottom, middle, top});
-    ASSERT_TRUE(Run(L"Loft"));
-    EXPECT_EQ(doc.GetNodeCount(), 1);
+    ASSERT_TRUE(session.Run(L"Loft"));
+    EXPECT_EQ(Doc().GetNodeCount(), 1);
     EXPECT_EQ(Steps(*entity->GetBuildManager()).back(), L"VLoftMethod");
     EXPECT_EQ(Last(entity)->GetInputIds(), L"3 " + std::to_wstring(last) + L" " + std::to_wstring(last + 1) +
                                                 L" " + std::to_wstring(last + 2));
@@ -255,24 +257,24 @@ TEST_F(FeatureCommandsTest, LoftAndSweepTakeTheirInputsInSelectionOrder)
     EXPECT_GT(Area(entity), 2.0 * VMath::Math::PI * 10.0 * 60.0);
     EXPECT_LT(Area(entity), 2.0 * VMath::Math::PI * 15.0 * 60.0);
 
-    doc.RemoveAllEntity();
+    Doc().RemoveAllEntity();
     VmEntityNode* ring = Circle(Vector3(0, 0, 0), 10);
     VmEntityNode* copy = CopyOf(ring, Vector3(0, 0, 30));
     Select({ring, copy});
-    ASSERT_TRUE(Run(L"Loft")) << "a loft to a moved copy of the circle";
+    ASSERT_TRUE(session.Run(L"Loft")) << "a loft to a moved copy of the circle";
     EXPECT_NEAR(Area(ring->GetEntity()), 2.0 * VMath::Math::PI * 10.0 * 30.0, 1e-3);
 
-    doc.RemoveAllEntity();
+    Doc().RemoveAllEntity();
     VmEntityNode* spine = Add(VrEntityFactory::MakeLine(Vector3(0, 0, 0), Vector3(0, 0, 50)));
     VmEntityNode* profile = Circle(Vector3(0, 0, 0), 5);
     VrEntity* swept = spine->GetEntity();
     const int spineLast = swept->GetBuildManager()->GetSourceCount() - 1;
     Select({spine, profile});
-    ASSERT_TRUE(Run(L"Sweep"));
+    ASSERT_TRUE(session.Run(L"Sweep"));
     EXPECT_EQ(Steps(*swept->GetBuildManager()).back(), L"VSweepMethod");
     EXPECT_EQ(Last(swept)->GetInputIds(),
               L"2 " + std::to_wstring(spineLast + 1) + L" " + std::to_wstring(spineLast));
     // The closed pipe: its side and both ends.
     EXPECT_NEAR(Area(swept), 2.0 * VMath::Math::PI * 5.0 * (50.0 + 5.0), 1e-2);
-    EXPECT_TRUE(messages.empty());
+    EXPECT_TRUE(session.Messages().empty());
 }

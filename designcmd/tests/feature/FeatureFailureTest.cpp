@@ -71,7 +71,7 @@ TEST_F(FeatureFailureTest, ARefusedFeatureLeavesTheDesignAsItWas)
         {"extrusion along the face's own plane", L"Extrude",
          [this]() {
              VmEntityNode* node = FilledRectangle(Vector3(0, 0, 0), Vector3(100, 60, 0));
-             Workplane(Vector3(0, 1, 0), Vector3(1, 0, 0), Vector3(0, 0, 1));
+             session.SetWorkplane(Vector3(0, 0, 0), Vector3(1, 0, 0), Vector3(0, 0, 1));
              Select({node});
              return node->GetEntity();
          },
@@ -86,22 +86,22 @@ TEST_F(FeatureFailureTest, ARefusedFeatureLeavesTheDesignAsItWas)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        doc.RemoveAllEntity();
-        Workplane(Vector3(0, 0, 1), Vector3(1, 0, 0), Vector3(0, 1, 0));
-        messages.clear();
+        Doc().RemoveAllEntity();
+        session.SetWorkplane(Vector3(0, 0, 0), Vector3(1, 0, 0), Vector3(0, 1, 0));
+        session.TakeMessages();
         VrEntity* entity = c.setUp();
         const std::wstring before = Fingerprint();
         if (c.clicks.empty()) {
-            EXPECT_FALSE(Run(c.command));
+            EXPECT_FALSE(session.Run(c.command));
         } else {
-            ASSERT_TRUE(StartEditor(c.command));
+            ASSERT_TRUE(session.Run(c.command));
             for (const Vector3& click : c.clicks)
-                ClickAt(click);
-            EXPECT_FALSE(EditorRuns());
+                session.Click(click);
+            EXPECT_FALSE(session.EditorRunning());
         }
         EXPECT_EQ(Fingerprint(), before);
-        ASSERT_EQ(messages.size(), 1u);
-        EXPECT_NE(messages[0].find(c.command), std::wstring::npos) << messages[0];
-        EXPECT_NE(messages[0].find(entity->GetName()), std::wstring::npos) << messages[0];
+        ASSERT_EQ(session.Messages().size(), 1u);
+        EXPECT_NE(session.Messages()[0].find(c.command), std::wstring::npos) << session.Messages()[0];
+        EXPECT_NE(session.Messages()[0].find(entity->GetName()), std::wstring::npos) << session.Messages()[0];
     }
 }

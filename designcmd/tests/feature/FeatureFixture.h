@@ -1,42 +1,30 @@
-// A design with a 3D view on the off-screen window and the real plug-ins, for the feature commands:
-// entities made through the entity factory, picks put into the selection as a click would, commands
-// run through the route, editor events at world points, and what the user would check afterwards
-// (kernel figures, the build steps, the entity parameters, a fingerprint of the whole design).
+// A harness session for the feature commands: entities made through the entity factory, picks put into
+// the selection as clicks would, and what the user checks afterwards (kernel figures, build steps, entity
+// parameters, and a fingerprint of the whole design that a refused command must leave unchanged).
 #pragma once
 
 #include <gtest/gtest.h>
 
-#include <list>
 #include <sstream>
 #include <string>
 #include <vector>
 
-#include "core/base/TSingleton.h"
-#include "core/math/Vector2.h"
-#include "core/platform/VmMessageHook.h"
+#include "core/param/VrParameterItem.h"
+#include "core/param/VrParameterManager.h"
+#include "core/param/VrValue.h"
 #include "data/VrEntity.h"
 #include "data/VrEntityFactory.h"
 #include "data/VrProject.h"
 #include "designcmd/tests/harness/DesignCmdHarness.h"
 #include "designdata/VmDocument3d.h"
 #include "designdata/VmEntityNode.h"
-#include "designdata/tests/support/DesignTestViews.h"
+#include "designdata/VmViewContext3d.h"
 #include "geom/VTopoShape.h"
 #include "geom/tests/support/KernelMeasures.h"
-#include "geomex/VBuildInput.h"
 #include "geomex/VBuildManager.h"
-#include "mvc/VmCommandRoute.h"
-#include "mvc/VmContextEvent.h"
-#include "mvc/VmEditorMgr.h"
-#include "mvc/VmInputCodes.h"
-#include "core/param/VrParameterManager.h"
-#include "core/param/VrParameterItem.h"
-#include "core/param/VrValue.h"
-#include "viz3d/VSceneManager.h"
 #include "viz3d/VSelectedItem.h"
 #include "viz3d/VSelectionSet.h"
 #include "vizbridge/VStableShape.h"
-#include "vizdb/VDrawPlane.h"
 
 namespace FeatureTest {
 
@@ -46,23 +34,12 @@ using VMath::Vector3;
 
 class Design : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(DesignCmdTest::LoadPlugins()) << "the plug-ins did not load";
-        view.OnSize(VMath::Vector2(0, 0), VMath::Vector2(160, 120));
-        ASSERT_TRUE(view.Initialize(Ostrel::VmHandle())) << "no off-screen OpenGL";
-        m_hook = Ostrel::VmSetMessageHook(
-            [this](const std::wstring& text, const std::wstring&) { messages.push_back(text); });
-    }
-    void TearDown() override
-    {
-        Ostrel::VmSetMessageHook(m_hook);
-        view.Destroy();
-    }
+    void SetUp() override { ASSERT_TRUE(session.Ready()); }
 
-    Ostrel::VmViewContext3d& Context() { return *view.Context(); }
+    Ostrel::VmDocument3d& Doc() { return session.Document(); }
+    Ostrel::VmViewContext3d& Context() { return session.Context(); }
 
-    // Adds the entity to the design; fails the test when it builds nothing.
+    // Adds the entity to the design; fails the test when it gives no node.
     VmEntityNode* Add(VrEntity* entity)
     {
         EXPECT_NE(entity, nullptr);
@@ -87,61 +64,29 @@ protected:
     {
         VmEntityNode* copy = node->Clone();
         copy->Translate(position);
-        doc.AddEntityNode(copy);
+        Doc().AddEntityNode(copy);
         return copy;
     }
 
     // The nodes picked in this order, as clicks with Ctrl would leave them.
     void Select(const std::vector<VmEntityNode*>& nodes)
     {
-        Context().clearSelection();
+        session.ClearSelection();
         for (VmEntityNode* node : nodes)
-            Context().getSelectionSet()->AddItem(new Ostrel::VSelectedInstance(node, 1.0));
+            session.Select(node);
     }
     void Hover(VmEntityNode* node)
     {
         Context().getPreSelectionSet()->AddItem(new Ostrel::VSelectedInstance(node, 1.0));
     }
 
-    bool Run(const wchar_t* command)
+    // Moves to each point, then clicks it.
+    void MoveAndClick(const std::vector<Vector3>& points)
     {
-        return Ostrel::TSingleton<Ostrel::VmCommandRoute>::Instance().executeCommand(command, view.Context());
-    }
-    // Starts an editor command; its events then carry the world points the test gives them.
-    bool StartEditor(const wchar_t* command)
-    {
-        if (!Run(command) || !Editors().getEditor())
-            return false;
-        Editors().getEditor()->setSnapFlags(Ostrel::VmSnapFlags::None);
-        return true;
-    }
-    // The working plane through the origin with that normal, as the working-plane commands set it.
-    void Workplane(const Vector3& normal, const Vector3& xAxis, const Vector3& yAxis)
-    {
-        Ostrel::VDrawPlane plane;
-        plane.SetPlane(VMath::Plane(normal, Vector3(0, 0, 0)));
-        plane.SetOrigin(Vector3(0, 0, 0));
-        plane.SetXAxis(xAxis);
-        plane.SetYAxis(yAxis);
-        Context().SetWorkplane(plane);
-    }
-
-    Ostrel::VmEditorMgr& Editors() { return *view.GetEditorMgr(); }
-    bool EditorRuns() { return Editors().getEditor() != nullptr; }
-    void MoveTo(const Vector3& point)
-    {
-        Ostrel::VmContextEvent event(0, 0, 0);
-        event.SetWorldPoint(point);
-        Editors().onMouseMove(event);
-    }
-    void ClickAt(const Vector3& point)
-    {
-        Ostrel::VmContextEvent event(0, 0, Ostrel::VmMouseFlags::LeftButton);
-        event.SetWorldPoint(point);
-        Editors().onLButtonDown(event);
-        Ostrel::VmContextEvent up(0, 0, 0);
-        up.SetWorldPoint(point);
-        Editors().onLButtonUp(up);
+        for (const Vector3& point : points) {
+            session.Move(point);
+            session.Click(point);
+        }
     }
 
     static double Volume(const VrEntity* entity)
@@ -176,30 +121,27 @@ protected:
         return entity->GetBuildParameter()->FindParameter(id);
     }
 
-    // Everything a failed feature must leave as it was: the nodes with their ids, entities and
-    // placements, and every entity's steps, inputs, step parameters and entity parameters.
-    std::wstring Fingerprint() const
+    // Everything a refused feature must leave as it was: the nodes with their ids, entities and
+    // placements, and every entity's steps, inputs, bindings, step parameters and entity parameters.
+    std::wstring Fingerprint()
     {
         std::wostringstream text;
-        for (auto it = doc.begin(); it != doc.end(); ++it) {
+        for (auto it = Doc().begin(); it != Doc().end(); ++it) {
             const VmEntityNode* node = Ostrel::VmDocument3d::toEntity(it);
             text << L"node " << it->first << L" entity "
                  << (node->GetEntity() ? node->GetEntity()->GetObjectId() : -1) << L" at "
                  << node->GetPosition().x << L',' << node->GetPosition().y << L',' << node->GetPosition().z
                  << L'\n';
         }
-        const Ostrel::VrProject& project = *doc.GetProject();
+        const Ostrel::VrProject& project = *Doc().GetProject();
         for (auto it = project.beginEntity(); it != project.endEntity(); ++it) {
-            const VrEntity* entity = it->second;
             text << L"entity " << it->first << L'\n';
-            Graph(text, *entity->GetBuildManager(), L"  ");
+            Graph(text, *it->second->GetBuildManager(), L"  ");
         }
         return text.str();
     }
 
-    Ostrel::VmDocument3d doc;
-    DesignTest::RecordingView view{&doc};
-    std::vector<std::wstring> messages;
+    DesignCmdTest::Session session;
 
 private:
     static void Parameters(std::wostringstream& text, const Ostrel::VrParameterManager& parameters,
@@ -226,8 +168,6 @@ private:
                 Parameters(text, step->GetParameterManager(), indent + L"    ");
         }
     }
-
-    Ostrel::VmMessageHook m_hook;
 };
 
 }  // namespace FeatureTest

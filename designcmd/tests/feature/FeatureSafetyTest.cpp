@@ -3,8 +3,6 @@
 // address sanitizer, the drawing cases catch pick results and editors that outlive their nodes.
 #include "designcmd/tests/feature/FeatureFixture.h"
 
-#include "mvc/VmCommandUI.h"
-
 using namespace Ostrel;
 using FeatureTest::Design;
 using VMath::Vector3;
@@ -12,13 +10,6 @@ using VMath::Vector3;
 namespace {
 
 class FeatureSafetyTest : public Design {};
-
-class RecordingUI : public VmCommandUI {
-public:
-    void Enable(bool on) override { enabled = on; }
-    void SetCheck(int) override {}
-    bool enabled = false;
-};
 
 }  // namespace
 
@@ -42,9 +33,7 @@ TEST_F(FeatureSafetyTest, EnabledBySelectionCount)
     for (int count = 0; count <= 3; ++count) {
         Select(std::vector<VmEntityNode*>(nodes.begin(), nodes.begin() + count));
         for (const Case& c : cases) {
-            RecordingUI ui;
-            ASSERT_TRUE(TSingleton<VmCommandRoute>::Instance().onUpdateCommandUI(c.id, &ui, view.Context()));
-            EXPECT_EQ(ui.enabled, c.enabled[count]) << std::string(c.command, c.command + wcslen(c.command))
+            EXPECT_EQ(session.IsEnabled(c.id), c.enabled[count]) << std::string(c.command, c.command + wcslen(c.command))
                                                     << " with " << count << " selected";
         }
     }
@@ -55,12 +44,13 @@ TEST_F(FeatureSafetyTest, HoveredToolCutThenDrawn)
 {
     VmEntityNode* target = Box(Vector3(0, 0, 0), Vector3(100, 60, 40));
     VmEntityNode* tool = Box(Vector3(10, 10, -10), Vector3(20, 20, 60));
+    const DesignCmdTest::Picture before = session.Snapshot();
     Hover(tool);
     Select({target, tool});
-    ASSERT_TRUE(Run(L"BooleanCut"));
+    ASSERT_TRUE(session.Run(L"BooleanCut"));
     EXPECT_EQ(Context().getPreSelectionSet()->Count(), 0);
     EXPECT_EQ(Context().getSelectionSet()->Count(), 0);
-    view.Draw(1);
+    EXPECT_GT(session.Snapshot("feature-cut-after-hovered-tool").Differences(before), 0) << "the hole shows";
     EXPECT_NEAR(Volume(target->GetEntity()), 240000.0 - 20.0 * 20.0 * 40.0, 1e-2);
 }
 
@@ -71,10 +61,10 @@ TEST_F(FeatureSafetyTest, LoftOverThreeNodesThenDrawn)
     VmEntityNode* top = Circle(Vector3(0, 0, 40), 10);
     Hover(top);
     Select({bottom, middle, top});
-    ASSERT_TRUE(Run(L"Loft"));
-    EXPECT_EQ(doc.GetNodeCount(), 1);
+    ASSERT_TRUE(session.Run(L"Loft"));
+    EXPECT_EQ(Doc().GetNodeCount(), 1);
     EXPECT_EQ(Context().getPreSelectionSet()->Count(), 0);
-    view.Draw(1);
+    session.Snapshot();
 }
 
 // The editor keeps node ids: a node removed after the editor started is skipped at the next move and
@@ -84,17 +74,17 @@ TEST_F(FeatureSafetyTest, ANodeRemovedWhileExtrudeRuns)
     VmEntityNode* kept = FilledRectangle(Vector3(0, 0, 0), Vector3(10, 10, 0));
     VmEntityNode* removed = FilledRectangle(Vector3(20, 0, 0), Vector3(30, 10, 0));
     Select({kept, removed});
-    ASSERT_TRUE(StartEditor(L"Extrude"));
-    doc.RemoveEntity(static_cast<int>(removed->GetId()));
+    ASSERT_TRUE(session.Run(L"Extrude"));
+    Doc().RemoveEntity(static_cast<int>(removed->GetId()));
     VmEntityNode* added = FilledRectangle(Vector3(40, 0, 0), Vector3(50, 10, 0));
     const int addedSteps = added->GetEntity()->GetBuildManager()->GetSourceCount();
-    MoveTo(Vector3(0, 0, 0));
-    ClickAt(Vector3(0, 0, 0));
-    MoveTo(Vector3(3, 0, 0));
-    view.Draw(1);
-    ClickAt(Vector3(5, 0, 0));
-    EXPECT_FALSE(EditorRuns());
+    session.Move(Vector3(0, 0, 0));
+    session.Click(Vector3(0, 0, 0));
+    session.Move(Vector3(3, 0, 0));
+    session.Snapshot();
+    session.Click(Vector3(5, 0, 0));
+    EXPECT_FALSE(session.EditorRunning());
     EXPECT_NEAR(Volume(kept->GetEntity()), 10.0 * 10.0 * 5.0, 1e-6);
     EXPECT_EQ(added->GetEntity()->GetBuildManager()->GetSourceCount(), addedSteps);
-    view.Draw(1);
+    session.Snapshot();
 }
