@@ -116,7 +116,9 @@ VmResult VmExtrudeEditor::onFinish()
     view->clearSelection();
     VmFeatureNodes::AppendToEach(
         *view, m_nodes, L"Extrude", L"VExtrudeMethod",
-        [this](VBuildSource& method) { SetParameterValue(method, Extrude::Direction, m_direction); },
+        [this](VBuildSource& method, const VmEntityNode&) {
+            SetParameterValue(method, Extrude::Direction, m_direction);
+        },
         {{Extrude::Height, m_height, L"Height", L"The Extrude Height"}}, true);
     view->Update(33);
     return VmResultFinished;

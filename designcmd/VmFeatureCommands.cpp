@@ -51,7 +51,8 @@ VmEntityNode* VmFeatureNodes::Find(VmViewContext3d& context, long id)
 }
 
 bool VmFeatureNodes::AppendToEach(VmViewContext3d& context, const std::list<long>& ids, const wchar_t* command,
-                                  const std::wstring& key, const std::function<void(VBuildSource&)>& setup,
+                                  const std::wstring& key,
+                                  const std::function<void(VBuildSource&, const VmEntityNode&)>& setup,
                                   const std::vector<VmBoundValue>& bound, bool checkShapes)
 {
     std::set<VrEntity*> done;
@@ -60,9 +61,19 @@ bool VmFeatureNodes::AppendToEach(VmViewContext3d& context, const std::list<long
         VmEntityNode* node = Find(context, id);
         if (!node || !HasShape(*node) || !done.insert(node->GetEntity()).second)
             continue;
-        any = AppendMethod(*node->GetEntity(), command, key, setup, bound, checkShapes) || any;
+        const auto setUpFor = [&setup, node](VBuildSource& method) {
+            if (setup)
+                setup(method, *node);
+        };
+        any = AppendMethod(*node->GetEntity(), command, key, setUpFor, bound, checkShapes) || any;
     }
     return any;
+}
+
+VMath::Matrix4 VmFeatureNodes::WorldMatrix(const VmEntityNode& node)
+{
+    VMath::Matrix4 matrix = node.GetTransform();
+    return node.GetParentMatrix(matrix);
 }
 
 std::list<long> VmFeatureNodes::Ids(const std::vector<VmEntityNode*>& nodes)
@@ -87,13 +98,7 @@ namespace {
 
 using VmFeatureNodes::HasShape;
 using VmFeatureNodes::Selected;
-
-// Where the node's shape shows: its enclosing groups' placements over its own.
-VMath::Matrix4 WorldMatrix(const VmEntityNode& node)
-{
-    VMath::Matrix4 matrix = node.GetTransform();
-    return node.GetParentMatrix(matrix);
-}
+using VmFeatureNodes::WorldMatrix;
 
 std::unique_ptr<VBuildManager> CopyGraph(const VrEntity& entity)
 {

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "core/math/Matrix4.h"
 #include "core/math/Vector3.h"
 #include "designcmd/VmDesignCommand.h"
 #include "designcmd/VmExtrudeEditor.h"
@@ -34,9 +35,12 @@ bool HasShape(const VmEntityNode& node, bool shown = false);
 VmEntityNode* Find(VmViewContext3d& context, long id);
 // AppendMethod (VmFeatureTrial.h) on the entity of each node still in the document, each entity once
 // (copies share it). True when any entity took the method.
+// setup also receives the node the entity was found through.
 bool AppendToEach(VmViewContext3d& context, const std::list<long>& ids, const wchar_t* command,
-                  const std::wstring& key, const std::function<void(VBuildSource&)>& setup,
+                  const std::wstring& key, const std::function<void(VBuildSource&, const VmEntityNode&)>& setup,
                   const std::vector<VmBoundValue>& bound, bool checkShapes);
+// Where the node's shape shows: its enclosing groups' placements over its own.
+VMath::Matrix4 WorldMatrix(const VmEntityNode& node);
 // The ids of the nodes, in order.
 std::list<long> Ids(const std::vector<VmEntityNode*>& nodes);
 // The click marks of the extrude and revolve editors: spheres of radius 1 at the points and, for two,

@@ -97,9 +97,14 @@ VmResult VmRevolEditor::onFinish()
     view->clearSelection();
     VmFeatureNodes::AppendToEach(
         *view, m_nodes, L"Revol", L"VRevolMethod",
-        [this](VBuildSource& method) {
-            SetParameterValue(method, Revol::Position, m_axisPoint);
-            SetParameterValue(method, Revol::Direction, m_axisDirection);
+        // The axis was clicked where the node shows its shape; the method turns the unplaced shape.
+        [this](VBuildSource& method, const VmEntityNode& node) {
+            const VMath::Matrix4 toNode = VmFeatureNodes::WorldMatrix(node).inverseAffine();
+            const VMath::Vector3 position = toNode.transformAffine(m_axisPoint);
+            const VMath::Vector3 direction =
+                toNode.transformAffine(m_axisPoint + m_axisDirection) - position;
+            SetParameterValue(method, Revol::Position, position);
+            SetParameterValue(method, Revol::Direction, direction.normalisedCopy());
         },
         {{Revol::Angle, 360.0, L"Angle", L"The Revol Angle"}}, true);
     view->Update(33);

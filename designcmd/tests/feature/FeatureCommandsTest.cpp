@@ -127,6 +127,20 @@ TEST_F(FeatureCommandsTest, RevolveAFullTurnAboutTheClickedAxis)
     EXPECT_NEAR(Volume(entity), ring / 4.0, 1e-6 * ring);
 }
 
+// The axis is clicked where the node shows its shape, whatever the node's placement.
+TEST_F(FeatureCommandsTest, RevolveAMovedNodeAboutTheAxisWhereItShows)
+{
+    VmEntityNode* node = FilledRectangle(Vector3(10, 0, 0), Vector3(20, 30, 0));
+    node->Translate(Vector3(40, 0, 0));
+    Select({node});
+    ASSERT_TRUE(session.Run(L"Revol"));
+    session.Click(Vector3(40, 0, 0));
+    session.Click(Vector3(40, 50, 0));
+    ASSERT_TRUE(session.Messages().empty()) << session.Messages().front();
+    const double ring = VMath::Math::PI * (20.0 * 20.0 - 10.0 * 10.0) * 30.0;
+    EXPECT_NEAR(Volume(node->GetEntity()), ring, 1e-6 * ring);
+}
+
 // A face lying across the y axis is not refused at the start: only the clicked axis counts.
 TEST_F(FeatureCommandsTest, RevolveAFaceLyingAcrossTheYAxis)
 {
