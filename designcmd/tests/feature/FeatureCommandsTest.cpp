@@ -127,31 +127,32 @@ TEST_F(FeatureCommandsTest, RevolveAFullTurnAboutTheClickedAxis)
     EXPECT_NEAR(Volume(entity), ring / 4.0, 1e-6 * ring);
 }
 
-// The axis is clicked where the node shows its shape, whatever the node's placement.
-TEST_F(FeatureCommandsTest, RevolveAMovedNodeAboutTheAxisWhereItShows)
+// The axis is clicked where the node shows its shape: neither the node's placement nor a face lying
+// across the y axis (where no axis has been clicked yet) changes what turns about it.
+TEST_F(FeatureCommandsTest, RevolveAboutTheAxisClickedWhereTheFaceShows)
 {
-    VmEntityNode* node = FilledRectangle(Vector3(10, 0, 0), Vector3(20, 30, 0));
-    node->Translate(Vector3(40, 0, 0));
-    Select({node});
-    ASSERT_TRUE(session.Run(L"Revol"));
-    session.Click(Vector3(40, 0, 0));
-    session.Click(Vector3(40, 50, 0));
-    ASSERT_TRUE(session.Messages().empty()) << session.Messages().front();
-    const double ring = VMath::Math::PI * (20.0 * 20.0 - 10.0 * 10.0) * 30.0;
-    EXPECT_NEAR(Volume(node->GetEntity()), ring, 1e-6 * ring);
-}
-
-// A face lying across the y axis is not refused at the start: only the clicked axis counts.
-TEST_F(FeatureCommandsTest, RevolveAFaceLyingAcrossTheYAxis)
-{
-    VmEntityNode* node = FilledRectangle(Vector3(-10, 0, 0), Vector3(10, 30, 0));
-    Select({node});
-    ASSERT_TRUE(session.Run(L"Revol"));
-    session.Click(Vector3(20, 0, 0));
-    session.Click(Vector3(20, 50, 0));
-    ASSERT_TRUE(session.Messages().empty()) << session.Messages().front();
-    const double ring = VMath::Math::PI * (30.0 * 30.0 - 10.0 * 10.0) * 30.0;
-    EXPECT_NEAR(Volume(node->GetEntity()), ring, 1e-6 * ring);
+    struct Case {
+        const char* what;
+        Vector3 corner, opposite, placement;
+        double axisX, inner, outer;
+    };
+    const Case cases[] = {
+        {"node moved", {10, 0, 0}, {20, 30, 0}, {40, 0, 0}, 40, 10, 20},
+        {"face across the y axis", {-10, 0, 0}, {10, 30, 0}, {0, 0, 0}, 20, 10, 30},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Doc().RemoveAllEntity();
+        VmEntityNode* node = FilledRectangle(c.corner, c.opposite);
+        node->Translate(c.placement);
+        Select({node});
+        ASSERT_TRUE(session.Run(L"Revol"));
+        session.Click(Vector3(c.axisX, 0, 0));
+        session.Click(Vector3(c.axisX, 50, 0));
+        ASSERT_TRUE(session.Messages().empty()) << session.Messages().front();
+        const double ring = VMath::Math::PI * (c.outer * c.outer - c.inner * c.inner) * 30.0;
+        EXPECT_NEAR(Volume(node->GetEntity()), ring, 1e-6 * ring);
+    }
 }
 
 // Each boolean combines the shapes where both are shown: a box 100 x 60 x 40 and a bar 20 x 20 x 100,
