@@ -11,6 +11,7 @@
 #include "data/VrProject.h"
 #include "designdata/VmDocumentListener3d.h"
 #include "designdata/VmGroupNode.h"
+#include "designdata/VmSerializeDocument.h"
 #include "designdata/VmWidgetCommandButton.h"
 #include "mvc/VmCommandIds.h"
 #include "viz3d/RenderModeFlags.h"
@@ -84,18 +85,36 @@ bool IsUniform(const Vector3& scale)
     return scale.x == scale.y && scale.y == scale.z;
 }
 
-// The child placed under the group's transform, as its own translation, rotation and scale.
-void ComposeInto(const VmEntityNode& group, VmEntityNode& child)
+// The group's placement, to be composed into each of its children.
+struct GroupPlacement {
+    explicit GroupPlacement(const VmEntityNode& group)
+        : position(group.GetPosition()), scale(group.GetScale()), turns(group.GetRotation() != Vector3::ZERO),
+          rotation(RotationOf(group.GetRotation()))
+    {
+    }
+    Vector3 position;
+    Vector3 scale;
+    bool turns;
+    VMath::Matrix3 rotation;
+};
+
+// The child placed under the group's transform, as its own translation, rotation and scale. A group
+// that does not turn leaves the child's rotation as it stands, without a round trip through angles.
+void ComposeInto(const GroupPlacement& group, VmEntityNode& child)
 {
-    const Vector3& s = group.GetScale();
-    const VMath::Matrix3 groupRotation = RotationOf(group.GetRotation());
-    const Vector3 translation = group.GetPosition() + groupRotation * (s * child.GetPosition());
-    const VMath::Matrix3 rotation = groupRotation * RotationOf(child.GetRotation());
-    VMath::Radian z, y, x;
-    rotation.ToEulerAnglesZYX(z, y, x);
-    child.Translate(translation);
-    child.Rotation(Vector3(x.valueDegrees(), y.valueDegrees(), z.valueDegrees()));
-    child.Scale(s * child.GetScale());
+    const Vector3& s = group.scale;
+    if (!group.turns) {
+        if (group.position != Vector3::ZERO || s != Vector3(1.0, 1.0, 1.0))
+            child.Translate(group.position + s * child.GetPosition());
+    } else {
+        child.Translate(group.position + group.rotation * (s * child.GetPosition()));
+        const VMath::Matrix3 rotation = group.rotation * RotationOf(child.GetRotation());
+        VMath::Radian z, y, x;
+        rotation.ToEulerAnglesZYX(z, y, x);
+        child.Rotation(Vector3(x.valueDegrees(), y.valueDegrees(), z.valueDegrees()));
+    }
+    if (s != Vector3(1.0, 1.0, 1.0))
+        child.Scale(s * child.GetScale());
 }
 
 }  // namespace
@@ -150,12 +169,25 @@ bool VmDocument3d::NewDocument(const std::wstring& name)
 
 bool VmDocument3d::SaveDocument()
 {
-    return false;
+    VmSerializeDocument files;
+    const bool saved = files.Save(GetFullPathNameW(), this);
+    m_fileError = files.GetError();
+    return saved;
 }
 
 bool VmDocument3d::OpenDocument()
 {
-    return false;
+    VmSerializeDocument files;
+    const bool opened = files.Open(GetFullPathNameW(), this);
+    m_fileError = files.GetError();
+    return opened;
+}
+
+void VmDocument3d::NodesChanged()
+{
+    m_pickList.clear();
+    m_pickListStale = true;
+    m_pickIndex.Invalidate();
 }
 
 bool VmDocument3d::IdTaken(int id) const
@@ -173,6 +205,7 @@ VmEntityNode* VmDocument3d::AddEntity(VrEntity* entity)
         auto* group = new VmGroupNode(entity);
         group->SetId(NextNodeId());
         m_nodes[group->GetId()] = group;
+        NodesChanged();
         group->SetName(entity->GetName());
         for (auto it = static_cast<VrGroupEntity*>(entity)->begin();
              it != static_cast<VrGroupEntity*>(entity)->end(); ++it) {
@@ -187,6 +220,7 @@ VmEntityNode* VmDocument3d::AddEntity(VrEntity* entity)
         node = new VmEntityNode(entity);
         node->SetId(NextNodeId());
         m_nodes[node->GetId()] = node;
+        NodesChanged();
         if (entity->GetName().empty())
             entity->SetName(L"Object" + std::to_wstring(m_nodes.size()));
         node->SetName(entity->GetName());
@@ -215,6 +249,7 @@ void VmDocument3d::AddEntityNode(VmEntityNode* node)
     if (node->GetId() == -1 || IdTaken(static_cast<int>(node->GetId())))
         node->SetId(NextNodeId());
     m_nodes[static_cast<int>(node->GetId())] = node;
+    NodesChanged();
     if (m_listener)
         m_listener->OnNodeAdded(*this, node);
 }
@@ -250,6 +285,7 @@ void VmDocument3d::RemoveEntity(int id)
         return;
     VmEntityNode* node = it->second;
     m_nodes.erase(it);
+    NodesChanged();
     DeleteNode(node);
 }
 
@@ -257,6 +293,7 @@ void VmDocument3d::RemoveAllEntity()
 {
     NodeMap nodes;
     nodes.swap(m_nodes);
+    NodesChanged();
     for (auto& entry : nodes)
         DeleteNode(entry.second);
 }
@@ -278,6 +315,7 @@ VmGroupNode* VmDocument3d::MakeGroup(const std::set<long>& ids)
     }
     group->SetName(L"Group");
     m_nodes[static_cast<int>(group->GetId())] = group;
+    NodesChanged();
     return group;
 }
 
@@ -294,14 +332,17 @@ bool VmDocument3d::MakeUngroup(long id)
     }
     ForgetPicks(group);
     m_nodes.erase(it);
+    NodesChanged();
+    const GroupPlacement placement(*group);
     const std::list<VmEntityNode*> children = group->GetChildren();
     for (VmEntityNode* child : children) {
         group->RemoveNode(child);
-        ComposeInto(*group, *child);
+        ComposeInto(placement, *child);
         child->SetSelected(false);
-        if (child->GetId() == -1 || IdTaken(static_cast<int>(child->GetId())))
+        if (child->GetId() == -1 || !m_nodes.emplace(static_cast<int>(child->GetId()), child).second) {
             child->SetId(NextNodeId());
-        m_nodes[static_cast<int>(child->GetId())] = child;
+            m_nodes[static_cast<int>(child->GetId())] = child;
+        }
     }
     delete group;
     return true;
@@ -390,8 +431,13 @@ int VmDocument3d::SelectLayer(VSelectContext& context, RenderLayerTypes layer)
         for (VRenderNode* item : *m_widgets.GetRenderList())
             pick(item);
     } else if (layer == RENDER_LAYER_MODEL) {
-        for (auto& entry : m_nodes)
-            pick(entry.second);
+        // The same results, in the same order, as picking every node, without testing each node.
+        if (m_pickListStale) {
+            for (auto& entry : m_nodes)
+                m_pickList.push_back(entry.second);
+            m_pickListStale = false;
+        }
+        count = m_pickIndex.Select(context, m_pickList);
     }
     return count;
 }

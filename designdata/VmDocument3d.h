@@ -33,9 +33,13 @@ public:
     ~VmDocument3d() override;
 
     bool NewDocument(const std::wstring& name) override;
-    // The design-file reader and writer are not part of this library yet: both report failure.
+    // Write or read the design file at GetFullPathNameW(); on failure GetFileError() says why.
     bool SaveDocument() override;
     bool OpenDocument() override;
+    const std::wstring& GetFileError() const { return m_fileError; }
+    // The design file last read with parts left out: saving over it is refused, so they are not lost.
+    const std::wstring& GetIncompleteFile() const { return m_incompleteFile; }
+    void SetIncompleteFile(const std::wstring& path) { m_incompleteFile = path; }
 
     int SelectLayer(VSelectContext& context, RenderLayerTypes layer) override;
     void RenderLayer(VRenderContext& context, RenderLayerTypes layer) override;
@@ -87,6 +91,9 @@ private:
     void DeleteNode(VmEntityNode* node);
     void LowerCounterBelow(const VmEntityNode* node);
     bool IdTaken(int id) const;
+    // Every change of the node map goes through here: the pick list and its index are made again at
+    // the next pick, so neither holds a node that is gone.
+    void NodesChanged();
 
     VrProject* m_project;
     VMath::AxisAlignedBox m_box;
@@ -97,6 +104,12 @@ private:
     VmDocumentListener3d* m_listener = nullptr;
     int m_nextId = -100;
     std::set<VSceneManager*> m_scenes;
+    std::wstring m_fileError;
+    std::wstring m_incompleteFile;
+    // The top-level nodes in id order, as picked, and a kd-tree over their boxes.
+    std::list<VRenderNode*> m_pickList;
+    bool m_pickListStale = true;
+    VPickIndex m_pickIndex;
 };
 
 class VmDocument3dCreator {

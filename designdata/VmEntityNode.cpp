@@ -50,11 +50,20 @@ void SetValue(VrParameterManager& manager, const wchar_t* id, const T& value)
 
 }  // namespace
 
-VmEntityNode::VmEntityNode(VrEntity* entity)
-    : m_entity(entity),
-      m_viewParameters(std::make_unique<VrParameterManager>()),
-      m_eventParameters(std::make_unique<VrParameterManager>())
+VmEntityNode::VmEntityNode(VrEntity* entity) : m_entity(entity)
 {
+    if (m_entity)
+        Update(false);
+}
+
+VmEntityNode::~VmEntityNode() = default;
+
+void VmEntityNode::MakeParameters() const
+{
+    if (m_viewParameters)
+        return;
+    m_viewParameters = std::make_unique<VrParameterManager>();
+    m_eventParameters = std::make_unique<VrParameterManager>();
     AddViewParameter(*m_viewParameters, L"Position", new VrVector3Value(VMath::Vector3::ZERO), "Position",
                      "PositionDescription");
     AddViewParameter(*m_viewParameters, L"Scale", new VrVector3Value(VMath::Vector3(1.0, 1.0, 1.0)), "Scale",
@@ -66,11 +75,19 @@ VmEntityNode::VmEntityNode(VrEntity* entity)
     AddViewParameter(*m_viewParameters, L"Name", new VrStringValue(L""), "ObjectName", "ObjectNameDescription");
     AddEventParameter(*m_eventParameters, L"OnLButtonDown");
     AddEventParameter(*m_eventParameters, L"OnLButtonUp");
-    if (m_entity)
-        Update(false);
 }
 
-VmEntityNode::~VmEntityNode() = default;
+VrParameterManager* VmEntityNode::GetViewParameterManager() const
+{
+    MakeParameters();
+    return m_viewParameters.get();
+}
+
+VrParameterManager* VmEntityNode::GetEventParameterManager() const
+{
+    MakeParameters();
+    return m_eventParameters.get();
+}
 
 VrParameterManager* VmEntityNode::GetModelParameterManager() const
 {
@@ -129,8 +146,7 @@ VMath::Vector3 VmEntityNode::Anchor() const
 
 void VmEntityNode::updateTransform(bool toNode)
 {
-    if (!m_viewParameters)
-        return;
+    MakeParameters();
     VrParameterManager& params = *m_viewParameters;
     if (toNode) {
         if (const VMath::Vector3* position = FindVector(params, L"Position"))

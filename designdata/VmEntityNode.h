@@ -33,8 +33,10 @@ public:
     virtual bool IsGroup() const { return false; }
     // The entity's build parameters; null without an entity.
     virtual VrParameterManager* GetModelParameterManager() const;
-    virtual VrParameterManager* GetViewParameterManager() const { return m_viewParameters.get(); }
-    virtual VrParameterManager* GetEventParameterManager() const { return m_eventParameters.get(); }
+    // Made at first use, with the same defaults as ever: most nodes never reach the property grid,
+    // and the parameters are most of a node's memory.
+    virtual VrParameterManager* GetViewParameterManager() const;
+    virtual VrParameterManager* GetEventParameterManager() const;
     // Same entity, name, placement and style; id -1, no parent, fresh parameters.
     virtual VmEntityNode* Clone() const;
     // Takes the box of the entity's current model shape.
@@ -69,6 +71,7 @@ protected:
 private:
     void TakeShape(const std::shared_ptr<VStableShape>& shape);
     VMath::Vector3 Anchor() const;
+    void MakeParameters() const;
 
     int m_userId = 0;
     long m_changeKey = 0;
@@ -77,8 +80,8 @@ private:
     std::wstring m_name;
     VrEntity* m_entity;
     VmGroupNode* m_parent = nullptr;
-    std::unique_ptr<VrParameterManager> m_viewParameters;
-    std::unique_ptr<VrParameterManager> m_eventParameters;
+    mutable std::unique_ptr<VrParameterManager> m_viewParameters;
+    mutable std::unique_ptr<VrParameterManager> m_eventParameters;
 };
 
 }  // namespace Ostrel

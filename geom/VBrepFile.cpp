@@ -44,9 +44,9 @@ Handle(VTopoShapeIndicator) StartProgress(VmProgressIndicator* indicator, const 
 }
 
 // Saved atomically: a failed write never destroys an existing file, and no other file is touched.
-bool WriteShape(const TopoDS_Shape& shape, const std::string& file, const Handle(VTopoShapeIndicator)& progress)
+bool WriteShape(const TopoDS_Shape& shape, const std::string& file, const Handle(VTopoShapeIndicator)& progress,
+                std::string& error)
 {
-    std::string error;
     return platform::writeFileAtomically(file, [&](std::ostream& out) {
         return CallKernel([&] {
             // The kernel's file form starts with this line; readers of either form expect it.
@@ -110,6 +110,13 @@ VTopoShape* VBrepTools::ReadBrepFile(const std::wstring& path, VmProgressIndicat
 bool VBrepTools::SaveBrepFile(const std::list<VTopoShape*>& shapes, const std::wstring& path,
                              VmProgressIndicator* indicator)
 {
+    std::string error;
+    return SaveBrepFile(shapes, path, indicator, error);
+}
+
+bool VBrepTools::SaveBrepFile(const std::list<VTopoShape*>& shapes, const std::wstring& path,
+                             VmProgressIndicator* indicator, std::string& error)
+{
     const std::string file = wstring2astring(path);
     const Handle(VTopoShapeIndicator) progress = StartProgress(indicator, L"构建模型");
     TopoDS_Compound compound;
@@ -121,7 +128,11 @@ bool VBrepTools::SaveBrepFile(const std::list<VTopoShape*>& shapes, const std::w
                 builder.Add(compound, node->GetShape());
         }
     });
-    return gathered && WriteShape(compound, file, progress);
+    if (!gathered) {
+        error = "the shapes could not be gathered into one compound";
+        return false;
+    }
+    return WriteShape(compound, file, progress, error);
 }
 
 bool VBrepTools::SaveBrepFile(VTopoShape* shape, const std::wstring& path, VmProgressIndicator* indicator)
@@ -129,7 +140,8 @@ bool VBrepTools::SaveBrepFile(VTopoShape* shape, const std::wstring& path, VmPro
     if (!shape || shape->IsNull())
         return false;
     const std::string file = wstring2astring(path);
-    return WriteShape(shape->GetShape(), file, StartProgress(indicator, L"构建模型"));
+    std::string error;
+    return WriteShape(shape->GetShape(), file, StartProgress(indicator, L"构建模型"), error);
 }
 
 }  // namespace Ostrel

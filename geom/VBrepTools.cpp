@@ -56,6 +56,13 @@ bool VBrepTools::IsSameShape(const VTopoShape* a, const VTopoShape* b)
     return first && second && first->IsEqual(*second);
 }
 
+bool VBrepTools::HoldsNothing(const VTopoShape* shape)
+{
+    const TopoDS_Shape* kernel = InputShape(shape);
+    bool nothing = true;
+    return !kernel || !CallKernel([&] { nothing = Ostrel::HoldsNothing(*kernel); }) || nothing;
+}
+
 VTopoShape* VBrepTools::MakeVertex(const VMath::Vector3& point)
 {
     return MakeNode([&] { return BRepBuilderAPI_MakeVertex(ToPnt(point)).Shape(); });

@@ -33,6 +33,9 @@ public:
     // True when both nodes hold the very same kernel shape (same sub-shape, place and orientation);
     // false when either is null or empty.
     static bool IsSameShape(const VTopoShape* a, const VTopoShape* b);
+    // True for a null or empty node and for a container holding no face, edge or vertex (an empty
+    // compound, however deeply nested): a file or build that gave such a node gave no geometry.
+    static bool HoldsNothing(const VTopoShape* shape);
 
     // Curves and wires. Directions need not be unit vectors; a zero one fails.
     static VTopoShape* MakeVertex(const VMath::Vector3& point);
@@ -116,6 +119,9 @@ public:
     // An existing file is replaced only once the whole shape was written.
     static bool SaveBrepFile(const std::list<VTopoShape*>& shapes, const std::wstring& path,
                              VmProgressIndicator* indicator);
+    // The same, with the reason of a failure in error.
+    static bool SaveBrepFile(const std::list<VTopoShape*>& shapes, const std::wstring& path,
+                             VmProgressIndicator* indicator, std::string& error);
     // False for a null node or an empty shape.
     static bool SaveBrepFile(VTopoShape* shape, const std::wstring& path, VmProgressIndicator* indicator);
 };

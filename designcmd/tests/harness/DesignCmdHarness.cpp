@@ -46,6 +46,24 @@
 #include "vizdb/VPrsVertex.h"
 #include "vizdb/VViewport.h"
 #include "viz3d/tests/support/GLTestSupport.h"
+#include "core/tests/support/VelSanitizer.h"
+
+#ifdef VEL_UNDER_SANITIZER
+// These processes dlopen the three plug-ins beside the GL driver and the kernel's thread runtime, so
+// the loader grows its thread-local tables while they run, and the leak checker's copy of the main
+// thread's dynamic TLS can then point at freed slots: its scan at exit faulted now and then
+// ("Tracer caught signal 11"). They keep nothing in thread-local storage, so the scan skips it; what
+// the loader keeps in its own link maps then has no visible owner and is not a leak of ours.
+extern "C" const char* __lsan_default_options()
+{
+    return "use_tls=0";
+}
+
+extern "C" const char* __lsan_default_suppressions()
+{
+    return "leak:add_to_global_resize\nleak:_dl_map_object_deps\nleak:add_name_to_object\n";
+}
+#endif
 
 namespace DesignCmdTest {
 

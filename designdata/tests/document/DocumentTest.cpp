@@ -174,12 +174,18 @@ TEST_P(UngroupTest, ChildrenKeepTheirWorldBoxes)
     ExpectNear(WorldBox(*a).getMaximum(), boxA.getMaximum());
     ExpectNear(WorldBox(*b).getMinimum(), boxB.getMinimum());
     ExpectNear(WorldBox(*b).getMaximum(), boxB.getMaximum());
+    if (c.groupRotation == Vector3::ZERO) {
+        EXPECT_EQ(a->GetRotation(), c.childRotation) << "a group that does not turn keeps the angles exact";
+        EXPECT_EQ(b->GetRotation(), Vector3(0, 0, 30));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Placements, UngroupTest,
     ::testing::Values(
+        UngroupCase{"AsGrouped", {0, 0, 0}, {0, 0, 0}, {1, 1, 1}, {0, 2, 0}, {10, 20, 30}, true},
         UngroupCase{"Translated", {1, 0, 0}, {0, 0, 0}, {1, 1, 1}, {0, 2, 0}, {0, 0, 0}, true},
+        UngroupCase{"TranslatedOverATurnedChild", {1, 0, 0}, {0, 0, 0}, {1, 1, 1}, {0, 2, 0}, {10, 20, 30}, true},
         UngroupCase{"RotatedAboutZ", {0, 0, 0}, {0, 0, 90}, {1, 1, 1}, {3, 1, 0}, {0, 0, 0}, true},
         UngroupCase{"ScaledByTwo", {0, 0, 5}, {0, 0, 0}, {2, 2, 2}, {3, 1, 0}, {0, 0, 0}, true},
         UngroupCase{"AllAtOnce", {4, -2, 1}, {10, 20, 30}, {2, 2, 2}, {1, 1, 1}, {0, 45, 0}, true},

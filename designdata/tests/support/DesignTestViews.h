@@ -1,6 +1,5 @@
-// The design-data test harness: a display manager under the name the 3D view asks for, a camera
-// controller recording its operations, and a 3D view on the off-screen window recording its draw
-// policies and pane refreshes.
+// The design-data test harness: a 3D view on the off-screen window, equipped by the library's own
+// display manager, recording its draw policies and pane refreshes.
 #pragma once
 
 #include <cstdlib>
@@ -10,13 +9,12 @@
 
 #include "designdata/VmView3d.h"
 #include "designdata/VmViewContext3d.h"
-#include "designdata/VmViewState3d.h"
 #include "mvc/VmCameraControler.h"
-#include "mvc/VmDisplayManager.h"
 #include "viz3d/VRenderWindow.h"
 
 namespace DesignTest {
 
+// A camera controller that only records what it was asked to do.
 class RecordingCamera : public Ostrel::VmCameraControler {
 public:
     void fitRectangle(const VMath::Vector2&, const VMath::Vector2&) override { ops.push_back("fitRectangle"); }
@@ -34,27 +32,6 @@ public:
     std::vector<std::string> ops;
 };
 
-class TestDisplayManager : public Ostrel::VmDisplayManager {
-public:
-    TestDisplayManager() : VmDisplayManager(L"VmDisplayManager3d") {}
-    Ostrel::VmCameraControler* CreateCameraControler(Ostrel::VmView*) override { return new RecordingCamera; }
-    Ostrel::VmViewContext* CreateViewContext(Ostrel::VmView* view) override
-    {
-        return new Ostrel::VmViewContext3d(view);
-    }
-    Ostrel::VmViewState* CreateViewState(Ostrel::VmView* view) override { return new Ostrel::VmViewState3d(view); }
-};
-
-// Registers the test display manager once per process.
-inline void RegisterDisplayManager()
-{
-    if (!Ostrel::VmDisplayManager::Find(L"VmDisplayManager3d")) {
-        auto* manager = new TestDisplayManager;
-        if (!Ostrel::VmDisplayManager::Register(manager))
-            delete manager;
-    }
-}
-
 class RecordingView : public Ostrel::VmView3d {
 public:
     explicit RecordingView(Ostrel::VmDocument* document)
@@ -62,7 +39,6 @@ public:
     {
         setenv("EGL_PLATFORM", "surfaceless", 0);
         setenv("LIBGL_ALWAYS_SOFTWARE", "1", 0);
-        RegisterDisplayManager();
     }
     void Draw(unsigned policy) override
     {
@@ -75,7 +51,6 @@ public:
         VmView3d::UpdateUI(flags);
     }
     Ostrel::VmViewContext3d* Context() const { return static_cast<Ostrel::VmViewContext3d*>(GetViewContext()); }
-    RecordingCamera* Camera() { return static_cast<RecordingCamera*>(GetEditorMgr()->getCameraControler()); }
 
     std::vector<unsigned> policies;
     std::vector<unsigned> uiFlags;

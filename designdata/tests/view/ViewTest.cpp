@@ -4,14 +4,18 @@
 
 #include <cmath>
 
+#include "designdata/VmCameraControler3d.h"
 #include "designdata/VmDocument3d.h"
 #include "designdata/VmGroupNode.h"
 #include "designdata/VmSelectedStableShape.h"
 #include "designdata/tests/support/DesignTestViews.h"
 #include "mvc/VmContextEvent.h"
+#include "mvc/VmViewState.h"
 #include "viz3d/RenderModeFlags.h"
 #include "viz3d/VRenderContext.h"
 #include "viz3d/VRenderWindow.h"
+#include "viz3d/VSelectContext.h"
+#include "viz3d/VSelectFilter.h"
 #include "viz3d/VSelectedItem.h"
 #include "viz3d/VSelectionSet.h"
 #include "vizdb/VCamera.h"
@@ -108,10 +112,71 @@ TEST_F(ViewTest, InteractiveFramesDrawBoxesOnlyBeyondFiveNodes)
     }
 }
 
+// Model picks go through a pick index over the node map: each change of the map or of a node's
+// placement, box or visibility must be seen by the next pick, also a new node at a freed address.
+TEST_F(ViewTest, ModelPicksFollowEveryChangeOfTheNodes)
+{
+    auto unitNode = [](double x) {
+        auto* node = new VmEntityNode(nullptr);
+        node->SetBBox(VMath::AxisAlignedBox(0, 0, 0, 1, 1, 1));
+        node->Translate(Vector3(x, 0, 0));
+        return node;
+    };
+    // The node hit by a ray straight down at x, or null.
+    auto pickAt = [&](double x) -> VInstanceItem* {
+        VSelectFilter filter;
+        filter.SetFilter(33);
+        VSelectContext context(view.GetRenderWindow(), view.GetSceneManager(), &filter);
+        context.SetRay(VMath::Ray(Vector3(x, 0.5, 100), Vector3(0, 0, -1)));
+        if (doc.SelectLayer(context, RENDER_LAYER_MODEL) == 0)
+            return nullptr;
+        auto* hit = dynamic_cast<VSelectedInstance*>(*context.GetSelectionSet().begin());
+        return hit ? hit->GetInstance() : nullptr;
+    };
+    std::vector<VmEntityNode*> many;
+    for (int i = 0; i < 40; ++i) {
+        many.push_back(unitNode(100.0 + 2 * i));
+        doc.AddEntityNode(many.back());
+    }
+    VmEntityNode* a = unitNode(0);
+    VmEntityNode* b = unitNode(10);
+    doc.AddEntityNode(a);
+    doc.AddEntityNode(b);
+    EXPECT_EQ(pickAt(0.5), a);
+    EXPECT_EQ(pickAt(110.5), many[5]);
+
+    a->Translate(Vector3(20, 0, 0));
+    EXPECT_EQ(pickAt(0.5), nullptr) << "moved away";
+    EXPECT_EQ(pickAt(20.5), a);
+    a->SetBBox(VMath::AxisAlignedBox(0, 0, 0, 3, 1, 1));
+    EXPECT_EQ(pickAt(22.5), a) << "a larger box";
+    a->SetVisible(false);
+    EXPECT_EQ(pickAt(20.5), nullptr) << "hidden";
+    a->SetVisible(true);
+
+    doc.RemoveEntity(static_cast<int>(a->GetId()));
+    EXPECT_EQ(pickAt(20.5), nullptr) << "removed";
+    VmEntityNode* c = unitNode(20);
+    doc.AddEntityNode(c);
+    EXPECT_EQ(pickAt(20.5), c) << "a new node where the removed one was";
+
+    VmGroupNode* group = doc.MakeGroup({b->GetId(), c->GetId()});
+    ASSERT_NE(group, nullptr);
+    EXPECT_EQ(pickAt(10.5), group);
+    ASSERT_TRUE(doc.MakeUngroup(group->GetId()));
+    EXPECT_EQ(pickAt(10.5), b);
+    doc.RemoveAllEntity();
+    EXPECT_EQ(pickAt(10.5), nullptr);
+}
+
 TEST_F(ViewTest, InitialisingGivesTheIsoLookAndWiresTheDocument)
 {
-    ASSERT_NE(view.Camera(), nullptr);
-    EXPECT_EQ(view.Camera()->ops.size(), 1u);
+    ASSERT_NE(dynamic_cast<VmCameraControler3d*>(view.GetEditorMgr()->getCameraControler()), nullptr);
+    // The '3' the camera controller heard while the view initialised: the eye on a diagonal.
+    const VCamera* camera = view.GetRenderWindow()->GetCamera();
+    const Vector3 look = camera->GetPosition() - camera->GetTarget();
+    EXPECT_NEAR(std::abs(look.x), std::abs(look.y), 1e-9 * look.length());
+    EXPECT_NEAR(std::abs(look.y), std::abs(look.z), 1e-9 * look.length());
     EXPECT_EQ(&view.GetBBox(), &doc.GetBBox());
     view.GetViewState()->SetRenderMode(2);
     EXPECT_EQ(view.GetRenderWindow()->GetRenderMode(), 2u);
