@@ -4,8 +4,11 @@
 #include "designcmd/tests/feature/FeatureFixture.h"
 
 #include <cmath>
+#include <cstdio>
 
 #include "core/math/Math.h"
+#include "core/base/VmStringConverter.h"
+#include "designdata/VmSerializeDocument.h"
 #include "core/param/VrMathValues.h"
 #include "core/param/VrParameterHelpers.h"
 #include "geomex/VParameterNames.h"
@@ -73,7 +76,7 @@ TEST_F(FeatureCommandsTest, ClicksCloserThanAThousandthExtrudeByOne)
 }
 
 // A second extrusion of one entity finds the height parameter taken: the parameter stays with the
-// first extrusion and the second keeps its own height, as a reopened design has them.
+// first extrusion and the second keeps its own height, and a reopened design has them so too.
 TEST_F(FeatureCommandsTest, ASecondExtrudeLeavesTheFirstHeightParameterAlone)
 {
     VmEntityNode* node = Add(VrEntityFactory::MakeLine(Vector3(0, 0, 0), Vector3(100, 0, 0)));
@@ -91,13 +94,22 @@ TEST_F(FeatureCommandsTest, ASecondExtrudeLeavesTheFirstHeightParameterAlone)
     ASSERT_TRUE(session.Messages().empty()) << session.Messages().front();
     EXPECT_NEAR(std::abs(Volume(entity)), 100.0 * 30.0 * 20.0, 1e-3);
 
-    VrParameterItem* height = Parameter(entity, Extrude::Height);
-    ASSERT_NE(height, nullptr);
-    EXPECT_DOUBLE_EQ(GetItemValue<double>(height), 30.0);
-    EXPECT_EQ(std::distance(Last(entity)->beginBinder(), Last(entity)->endBinder()), 0) << "the second is unbound";
-    SetItemValue(height, 10.0);
-    EXPECT_TRUE(entity->Regenerate());
-    EXPECT_NEAR(std::abs(Volume(entity)), 100.0 * 10.0 * 20.0, 1e-3);
+    // The same in the design and in a fresh document read from its file.
+    const std::wstring file = astring2wstring(::testing::TempDir() + "feature-second-extrude.velm");
+    ASSERT_TRUE(VmSerializeDocument().Save(file, &Doc()));
+    VmDocument3d reopened;
+    ASSERT_TRUE(VmSerializeDocument().Open(file, &reopened));
+    std::remove(wstring2astring(file).c_str());
+    ASSERT_EQ(reopened.GetNodeCount(), 1);
+    for (VrEntity* shown : {entity, VmDocument3d::toEntity(reopened.begin())->GetEntity()}) {
+        VrParameterItem* height = Parameter(shown, Extrude::Height);
+        ASSERT_NE(height, nullptr);
+        EXPECT_DOUBLE_EQ(GetItemValue<double>(height), 30.0);
+        EXPECT_EQ(std::distance(Last(shown)->beginBinder(), Last(shown)->endBinder()), 0) << "the second is unbound";
+        SetItemValue(height, 10.0);
+        EXPECT_TRUE(shown->Regenerate());
+        EXPECT_NEAR(std::abs(Volume(shown)), 100.0 * 10.0 * 20.0, 1e-3);
+    }
 }
 
 // The axis runs through the two clicks; a second click on the first is no axis and is not taken.
