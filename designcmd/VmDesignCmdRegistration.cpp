@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "designcmd/VmCameraCommands.h"
+#include "designcmd/VmFeatureCommands.h"
 #include "designcmd/VmLaunchDebugModeCommand.h"
 #include "designcmd/VmSelectionCommands.h"
 #include "designcmd/VmSketchCommands.h"
@@ -58,16 +59,25 @@ const Registrar<VmSketchPolygonCommandT<2>> g_spline(VmCommandIds::Spline, {3281
 const Registrar<VmSketchSplineFromFileCommand> g_splineFromFile(VmCommandIds::SplineFromFile, {33986});
 const Registrar<VmSketchRectangleCommand> g_rectangle(VmCommandIds::Rectangle, {32835});
 const Registrar<VmSketchRectangleFilledCommand> g_rectangleFilled(VmCommandIds::RectangleFilled, {32823});
+const Registrar<VmExtrudeCommand> g_extrude(VmCommandIds::Extrude, {32832});
 const Registrar<VmMirrorCommand> g_mirror(VmCommandIds::Mirror, {32786});
 const Registrar<VmModifyCommand> g_move(VmCommandIds::Move, {32795, 32802});
+const Registrar<VmRevolCommand> g_revol(VmCommandIds::Revol, {32833});
 const Registrar<VmBoxCommand> g_box(VmCommandIds::Box, {33984});
 const Registrar<VmConeCommand> g_cone(VmCommandIds::Cone, {33983});
 const Registrar<VmCylinderCommand> g_cylinder(VmCommandIds::Cylinder, {33980});
 const Registrar<VmSketchSphereCommand> g_sphere(VmCommandIds::Sphere, {33981});
 const Registrar<VmFitRectangleCameraCommand> g_fitRectangle(VmCommandIds::FitRectangle, {32864});
 const Registrar<VmRotateCameraVisCenterCommand> g_rotateCamera(VmCommandIds::RotateCamera, {32780});
+const Registrar<VmBooleanCommand<0>> g_booleanFuse(VmCommandIds::BooleanFuse, {32798});
+const Registrar<VmBooleanCommand<1>> g_booleanCommon(VmCommandIds::BooleanCommon, {32799});
+const Registrar<VmBooleanCommand<2>> g_booleanCut(VmCommandIds::BooleanCut, {32800});
+const Registrar<VmChamferCommand> g_chamfer(VmCommandIds::Chamfer, {33982});
 // The shell maps the debug-mode id itself.
 const Registrar<VmLaunchDebugModeCommand> g_debugMode(VmCommandIds::DebugMode, {}, Table::System);
+const Registrar<VmFilletCommand> g_fillet(VmCommandIds::Fillet, {32801});
+const Registrar<VmLoftCommand> g_loft(VmCommandIds::Loft, {32858});
+const Registrar<VmSweepCommand> g_sweep(VmCommandIds::Sweep, {32860});
 const Registrar<VmWorkplaneCommand<0>> g_workplaneXY(VmCommandIds::WorkplaneXY, {33974});
 const Registrar<VmWorkplaneCommand<1>> g_workplaneXZ(VmCommandIds::WorkplaneXZ, {33975});
 const Registrar<VmWorkplaneCommand<2>> g_workplaneYZ(VmCommandIds::WorkplaneYZ, {33976});

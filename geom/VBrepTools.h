@@ -89,6 +89,10 @@ public:
     static VTopoShape* Chamfer(VTopoShape* shape, double d1, double d2);
     // The intersection curves of two shapes as one wire.
     static VTopoShape* SurfaceSection(VTopoShape* a, VTopoShape* b);
+    // The check the features' results pass, for results of unchecked operations (sweeps, lofts): the
+    // node holds a shape that passes the kernel's checks and, where it holds solids, encloses a
+    // positive volume. False for null and empty nodes.
+    static bool IsSound(const VTopoShape* shape);
 
     // Transformed copies.
     // Half turn about the line through p1 towards p2.

@@ -46,6 +46,12 @@ bool AppendShapes(const std::list<VTopoShape*>& nodes, TopTools_ListOfShape& sha
 
 }  // namespace
 
+bool VBrepTools::IsSound(const VTopoShape* shape)
+{
+    const TopoDS_Shape* kernelShape = InputShape(shape);
+    return kernelShape && IsSoundResult(*kernelShape);
+}
+
 VTopoShape* VBrepTools::Boolean(VTopoShape* a, VTopoShape* b, VBooleanOp op)
 {
     return Boolean(std::list<VTopoShape*>{a}, std::list<VTopoShape*>{b}, op);
