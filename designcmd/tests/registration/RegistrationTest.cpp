@@ -32,19 +32,58 @@ protected:
 
 enum class Kind { Editor, Action, System };
 
+// What a command needs selected before it is enabled.
+enum class Needs { Nothing, Selection };
+
 struct Row {
     const wchar_t* name;
     Kind kind;
     std::vector<int32_t> ids;
+    Needs needs = Needs::Nothing;
 };
 
 // The plug-in's rows in table order.
 const Row kRows[] = {
+    {VmCommandIds::PickByRect, Kind::Editor, {33985}},
+    {VmCommandIds::Copy, Kind::Editor, {57634}, Needs::Selection},
+    {VmCommandIds::Arc3Pts, Kind::Editor, {32834}},
+    {VmCommandIds::Arch, Kind::Editor, {32842}},
+    {VmCommandIds::ArchFilled, Kind::Editor, {32844}},
+    {VmCommandIds::Arc, Kind::Editor, {32837}},
+    {VmCommandIds::Fan, Kind::Editor, {32839}},
+    {VmCommandIds::FanFilled, Kind::Editor, {32840}},
+    {VmCommandIds::Circle, Kind::Editor, {32828}},
+    {VmCommandIds::CircleFilled, Kind::Editor, {32824}},
+    {VmCommandIds::Ellipse, Kind::Editor, {32845}},
+    {VmCommandIds::EllipseFilled, Kind::Editor, {32857}},
+    {VmCommandIds::Line, Kind::Editor, {32829}},
+    {VmCommandIds::Polygon, Kind::Editor, {32838}},
+    {VmCommandIds::PolygonFilled, Kind::Editor, {32825}},
+    {VmCommandIds::Spline, Kind::Editor, {32816}},
+    {VmCommandIds::SplineFromFile, Kind::Action, {33986}},
+    {VmCommandIds::Rectangle, Kind::Editor, {32835}},
+    {VmCommandIds::RectangleFilled, Kind::Editor, {32823}},
+    {VmCommandIds::Extrude, Kind::Editor, {32832}, Needs::Selection},
+    {VmCommandIds::Mirror, Kind::Editor, {32786}, Needs::Selection},
+    {VmCommandIds::Move, Kind::Editor, {32795, 32802}},
+    {VmCommandIds::Revol, Kind::Editor, {32833}, Needs::Selection},
     {VmCommandIds::Box, Kind::Editor, {33984}},
     {VmCommandIds::Cone, Kind::Editor, {33983}},
     {VmCommandIds::Cylinder, Kind::Editor, {33980}},
     {VmCommandIds::Sphere, Kind::Editor, {33981}},
+    {VmCommandIds::FitRectangle, Kind::Editor, {32864}},
+    {VmCommandIds::RotateCamera, Kind::Editor, {32780}},
+    {VmCommandIds::BooleanFuse, Kind::Action, {32798}, Needs::Selection},
+    {VmCommandIds::BooleanCommon, Kind::Action, {32799}, Needs::Selection},
+    {VmCommandIds::BooleanCut, Kind::Action, {32800}, Needs::Selection},
+    {VmCommandIds::Chamfer, Kind::Action, {33982}, Needs::Selection},
     {VmCommandIds::DebugMode, Kind::System, {}},
+    {VmCommandIds::Fillet, Kind::Action, {32801}, Needs::Selection},
+    {VmCommandIds::Loft, Kind::Action, {32858}, Needs::Selection},
+    {VmCommandIds::Sweep, Kind::Action, {32860}, Needs::Selection},
+    {VmCommandIds::WorkplaneXY, Kind::Action, {33974}},
+    {VmCommandIds::WorkplaneXZ, Kind::Action, {33975}},
+    {VmCommandIds::WorkplaneYZ, Kind::Action, {33976}},
 };
 
 std::string Name(const wchar_t* name)
@@ -68,11 +107,11 @@ TEST_F(RegistrationTest, EveryRowUnderItsNameKindAndIds)
             << "in one table only";
         for (const int32_t id : row.ids) {
             EXPECT_EQ(Manager().findCommand(id), command) << id;
-            EXPECT_TRUE(session.IsEnabled(id)) << id;
+            EXPECT_EQ(session.IsEnabled(id), row.needs == Needs::Nothing) << id;
         }
         EXPECT_EQ(command->isReturnEditor(), row.kind == Kind::Editor);
         EXPECT_EQ(command->needViewContext(), row.kind != Kind::System);
-        if (row.kind == Kind::Editor) {
+        if (row.kind == Kind::Editor && row.needs == Needs::Nothing) {
             // Through the route, as a menu id runs it: the command's editor becomes the view's.
             ASSERT_TRUE(session.RunId(row.ids.front()));
             EXPECT_NE(session.Editor(), nullptr);
