@@ -6,6 +6,8 @@
 #include "core/platform/VmMessageHook.h"
 #include "data/VrEntity.h"
 #include "designdata/VmViewContext3d.h"
+#include "geom/VTopoShape.h"
+#include "geom/platform/VShapeCheck.h"
 #include "vizbridge/VStableShape.h"
 #include "viz3d/VSelectionSet.h"
 
@@ -25,6 +27,21 @@ int SelectedCount(const VmViewContext3d& context)
     return set->GetSelected(ids);
 }
 
+namespace {
+
+// A shape the kernel built but whose checks fail (a filled polygon whose edges cross makes a face of
+// no area) is no better than none: every later feature on it fails.
+bool IsSound(const VStableShape& shape)
+{
+    for (const VTopoShape* topology : shape.GetTopoShape()) {
+        if (!topology || !IsSoundResult(topology->GetShape()))
+            return false;
+    }
+    return true;
+}
+
+}  // namespace
+
 bool VmDesignViewCommand::isEnabled()
 {
     return VmViewCommand::isEnabled() && getViewContext3d() != nullptr;
@@ -38,7 +55,7 @@ bool VmSelectionCommand::isEnabled()
     return count >= m_minimum && (m_maximum <= 0 || count <= m_maximum);
 }
 
-VmResult AddNewEntity(VmViewContext3d& context, VrEntity* made, const std::wstring& what)
+VmResult AddNewEntity(VmViewContext3d& context, VrEntity* made, const std::wstring& what, bool checkSound)
 {
     std::unique_ptr<VrEntity> entity(made);
     if (!entity) {
@@ -47,7 +64,7 @@ VmResult AddNewEntity(VmViewContext3d& context, VrEntity* made, const std::wstri
     }
     const bool built = entity->Regenerate();
     const std::shared_ptr<VStableShape> shape = entity->GetShape();
-    if (!built || !shape || shape->GetTopoShape().empty()) {
+    if (!built || !shape || shape->GetTopoShape().empty() || (checkSound && !IsSound(*shape))) {
         context.Update(4);
         VmMessageBox(what + L" was not created: its geometry cannot be built from these points.");
         return VmResultHandled;

@@ -56,7 +56,10 @@ public:
 // registered under its name) nothing is added and the answer is 0. An entity that builds nothing
 // would become an empty, unpickable node saved with the design: it is deleted instead and the user
 // told, with `what` naming it ("The box"). Otherwise the answer is 1. When nothing is added the view
-// is still redrawn (Update(4)), so a preview the editor cleared does not stay on screen.
-VmResult AddNewEntity(VmViewContext3d& context, VrEntity* entity, const std::wstring& what);
+// is still redrawn (Update(4)), so a preview the editor cleared does not stay on screen. With
+// checkSound, a shape that fails the kernel's checks counts as none: for entities whose points can
+// give a broken shape (a filled polygon whose edges cross); the check costs more than most builds.
+VmResult AddNewEntity(VmViewContext3d& context, VrEntity* entity, const std::wstring& what,
+                      bool checkSound = false);
 
 }  // namespace Ostrel

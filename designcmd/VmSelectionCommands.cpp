@@ -208,11 +208,15 @@ VmResult VmPickByRectEditor::onLButtonDown(VmContextEvent& event)
 
 namespace {
 
-// The translation that shows the node's box centre at the point in x and y, at translation z 0.
-Vector3 PlacedTranslation(const VmEntityNode& node, const Vector3& point)
+// The translation that shows the node's box centre at the point within the working plane, with no
+// translation across it: on the XY plane the centre's x and y are the point's and the translation's z
+// is 0. Dropping z on every plane would leave a copy on the XZ or YZ plane at height 0 wherever the
+// user clicked.
+Vector3 PlacedTranslation(const VmEntityNode& node, const Vector3& point, const Vector3& planeNormal)
 {
-    const Vector3 offset = PlacedCentreOffset(node);
-    return Vector3(point.x - offset.x, point.y - offset.y, 0.0);
+    const Vector3 translation = point - PlacedCentreOffset(node);
+    const Vector3 n = planeNormal.normalisedCopy();
+    return translation - n * translation.dotProduct(n);
 }
 
 }  // namespace
@@ -235,10 +239,11 @@ VmResult VmPlaceEditor::onMouseMove(VmContextEvent& event)
     if (event.HasWorldPoint())
         m_point = event.GetWorldPoint();
     VmDocument3d* document = context->getDocument3d();
+    const Vector3 normal = getWorkplaneNormal();
     for (int id : m_nodes) {
         if (const VmEntityNode* node = document ? document->FindEntity(id) : nullptr) {
             VmEntityNode* clone = node->Clone();
-            clone->Translate(PlacedTranslation(*node, m_point));
+            clone->Translate(PlacedTranslation(*node, m_point, normal));
             context->preview(clone);
         }
     }
@@ -257,8 +262,9 @@ VmResult VmPlaceEditor::onLButtonDown(VmContextEvent& event)
 
 VmResult VmPlaceEditor::onFinish()
 {
+    const Vector3 normal = getWorkplaneNormal();
     AddClones(getViewContext3d(), m_nodes,
-              [&](const VmEntityNode& node) { return PlacedTranslation(node, m_point); });
+              [&](const VmEntityNode& node) { return PlacedTranslation(node, m_point, normal); });
     return VmResultFinished;
 }
 

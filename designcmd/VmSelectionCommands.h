@@ -41,7 +41,7 @@ private:
     std::map<int, std::array<VMath::Vector2, 8>> m_corners;
 };
 
-// Copy: one more node of each selected entity, centred in x and y on the clicked point.
+// Copy: one more node of each selected entity, centred on the clicked point within the working plane.
 class VmPlaceEditor : public VmEditor3d {
 public:
     VmResult onLButtonDown(VmContextEvent& event) override;

@@ -58,14 +58,14 @@ struct Preview {
 };
 
 // Every finish: the preview goes, then the entity is added with the shared checks.
-VmResult finish(VmViewContext3d* context, VrEntity* entity, const wchar_t* what)
+VmResult finish(VmViewContext3d* context, VrEntity* entity, const wchar_t* what, bool checkSound = false)
 {
     if (!context) {
         delete entity;
         return VmResultNotHandled;
     }
     context->clearPreview();
-    return AddNewEntity(*context, entity, what);
+    return AddNewEntity(*context, entity, what, checkSound);
 }
 
 }  // namespace
@@ -517,7 +517,8 @@ VmResult VmPolygonEditor::onFinish()
     const std::vector<Vector3> vertices = distinctVertices();
     VrEntity* entity = m_kind == 2 ? VrEntityFactory::MakeSpline(vertices)
                                    : VrEntityFactory::MakePolygon(vertices, m_kind == 1);
-    return finish(getViewContext3d(), entity, m_kind == 2 ? L"The spline" : L"The polygon");
+    // Clicked vertices can make a filled outline cross itself, which the kernel makes a broken face.
+    return finish(getViewContext3d(), entity, m_kind == 2 ? L"The spline" : L"The polygon", m_kind == 1);
 }
 
 }  // namespace Ostrel

@@ -163,6 +163,6 @@ TEST(WorkplaneCommands, SetThePlaneAndTheView)
         EXPECT_EQ(session.Click(row.click), VmResultFinished);
         ASSERT_EQ(session.EntityCount(), 2);
         const VmEntityNode* copy = session.Entities().at(1).node;
-        ExpectNear(copy->GetPosition(), {row.click.x, row.click.y, 0.0}, 1e-6, "placed at the click in x and y");
+        ExpectNear(copy->GetPosition(), row.click, 1e-6, "placed at the click");
     }
 }

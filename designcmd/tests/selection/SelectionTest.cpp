@@ -223,6 +223,40 @@ TEST_F(SelectionTest, CopyOfTwoNodesCentresThemOnTheClick)
     EXPECT_EQ(session.View().policies.back(), 33u);
 }
 
+// On every working plane the copy's box centre lands on the click within the plane and its
+// translation across the plane is 0 (on XY: x and y from the click, z 0).
+TEST_F(SelectionTest, CopyLandsOnTheClickOnEveryWorkingPlane)
+{
+    struct Row {
+        const char* plane;
+        Vector3 origin, xAxis, yAxis;
+        Vector3 click;
+        Vector3 centre;  // where the copy shows its box centre
+    };
+    // The box's centre is (-30, -35, 5); its node is moved by (3, 4, 6).
+    const Row rows[] = {
+        {"XY", Vector3::ZERO, Vector3::UNIT_X, Vector3::UNIT_Y, {12, -7, 0}, {12, -7, 5}},
+        {"XY raised", {0, 0, 20}, Vector3::UNIT_X, Vector3::UNIT_Y, {12, -7, 20}, {12, -7, 5}},
+        {"XZ", Vector3::ZERO, Vector3::UNIT_X, Vector3::UNIT_Z, {12, 0, -7}, {12, -35, -7}},
+        {"YZ", Vector3::ZERO, Vector3::UNIT_Y, Vector3::UNIT_Z, {0, 12, -7}, {-30, 12, -7}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.plane);
+        session.Document().RemoveAllEntity();
+        session.SetWorkplane(row.origin, row.xAxis, row.yAxis);
+        VmEntityNode* source = AddBox({-40, -40, 0}, {20, 10, 10});
+        source->Translate({3, 4, 6});
+        session.Select(source);
+        ASSERT_TRUE(session.Run(VmCommandIds::Copy));
+        session.Move(row.click);
+        ASSERT_EQ(session.Preview().others.size(), 1u);
+        EXPECT_EQ(session.Click(row.click), VmResultFinished);
+        const auto added = NodesBeyond({source});
+        ASSERT_EQ(added.size(), 1u);
+        ExpectNear(WorldCentre(*added[0]), row.centre, "the copy's centre");
+    }
+}
+
 // Copy places one node per entity: a selection holding an entity's two nodes copies it once.
 TEST_F(SelectionTest, CopyTakesEachEntityOnce)
 {

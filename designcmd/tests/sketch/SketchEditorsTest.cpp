@@ -336,6 +336,24 @@ TEST_F(SketchTest, PolygonsAndSplines)
     });
 }
 
+// A filled polygon whose edges cross makes a face the kernel's checks refuse: nothing is added and the
+// user is told; its outline alone is a sound wire and is added.
+TEST_F(SketchTest, AFilledPolygonWhoseEdgesCrossIsNotAdded)
+{
+    const std::vector<Step> bowTie{Click(0, 0), Click(30, 30), Click(30, 0), Right(0, 30)};
+    session.Document().RemoveAllEntity();
+    session.TakeMessages();
+    ASSERT_TRUE(session.Run(L"PolygonFilled"));
+    Play(session, bowTie);
+    EXPECT_FALSE(session.EditorRunning());
+    EXPECT_EQ(session.EntityCount(), 0);
+    EXPECT_TRUE(session.Preview().Empty());
+    EXPECT_EQ(session.TakeMessages(),
+              std::vector<std::wstring>{L"The polygon was not created: its geometry cannot be built from these points."});
+
+    RunCases({{"its outline", L"Polygon", bowTie, L"VrPolygonEntityBuilder", 60 + 60 * std::sqrt(2.0), 0, 4, 0}});
+}
+
 // The preview while the mouse moves: point markers, length dimensions (with the value shown) and the
 // topology node's figures (each marker sphere a face of its own).
 TEST_F(SketchTest, PreviewsFollowTheMouse)
