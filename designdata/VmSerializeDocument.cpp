@@ -250,8 +250,10 @@ private:
             entity->SetObjectId(id);
             if (auto* group = dynamic_cast<VrGroupEntity*>(entity.get())) {
                 long long next = id;
-                for (VrEntity* child : *group)
+                for (VrEntity* child : *group) {
                     child->SetObjectId(++next <= std::numeric_limits<int32_t>::max() ? static_cast<int32_t>(next) : -1);
+                    m_parts.emplace(child->GetObjectId(), child);
+                }
             }
             m_byId.emplace(id, entity.get());
             m_entities.push_back({id, std::move(entity)});
@@ -367,7 +369,11 @@ private:
                 return group->GetEntity(id);
         }
         const auto it = m_byId.find(id);
-        return it == m_byId.end() ? nullptr : it->second;
+        if (it != m_byId.end())
+            return it->second;
+        // A part of a group entity shown outside its group (the group node was ungrouped).
+        const auto part = m_parts.find(id);
+        return part == m_parts.end() ? nullptr : part->second;
     }
 
     std::unique_ptr<VmEntityNode> ReadNode(const TiXmlElement& element, VmGroupNode* parent, int depth)
@@ -442,6 +448,8 @@ private:
     std::vector<Stored> m_entities;
     // The first entity read under each stored id: nodes name their entity by it.
     std::map<int, VrEntity*> m_byId;
+    // The direct parts of group entities under the ids they were saved with.
+    std::map<int, VrEntity*> m_parts;
     std::vector<std::unique_ptr<VmEntityNode>> m_nodes;
 };
 
