@@ -125,17 +125,32 @@ void BuildDesign(VmDocument3d& document, TiXmlDocument& xml)
     }
 }
 
-// The entities a component of node holds, each once, in the order the node shows them.
-void CollectEntities(const VmEntityNode& node, std::vector<const VrEntity*>& entities)
+// The entity a component stores for one a node shows: a part of a group entity is made again only
+// by its group's builder, so the group is stored (its parts keep the ids the node names).
+const VrEntity* StoredEntity(const VrProject& project, const VrEntity* entity)
 {
-    if (const VrEntity* entity = node.GetEntity()) {
+    if (project.GetEntity(entity->GetObjectId()) == entity)
+        return entity;
+    for (auto it = project.beginEntity(); it != project.endEntity(); ++it) {
+        const auto* group = dynamic_cast<const VrGroupEntity*>(VrProject::toEntity(it));
+        if (group && std::find(group->begin(), group->end(), entity) != group->end())
+            return group;
+    }
+    return entity;
+}
+
+// The entities a component of node holds, each once, in the order the node shows them.
+void CollectEntities(const VrProject& project, const VmEntityNode& node, std::vector<const VrEntity*>& entities)
+{
+    if (const VrEntity* shown = node.GetEntity()) {
+        const VrEntity* entity = StoredEntity(project, shown);
         if (std::find(entities.begin(), entities.end(), entity) == entities.end())
             entities.push_back(entity);
         return;
     }
     if (node.IsGroup()) {
         for (const VmEntityNode* child : static_cast<const VmGroupNode&>(node).GetChildren())
-            CollectEntities(*child, entities);
+            CollectEntities(project, *child, entities);
     }
 }
 
@@ -144,7 +159,7 @@ void BuildComponent(VmDocument3d& document, const VmEntityNode& node, TiXmlDocum
     TiXmlElement* root = StartFile(xml, kComponentRoot, "2010.4.26", "Velmora.Component", document);
     TiXmlElement* entities = NewElement(*root, "GeometryNodes");
     std::vector<const VrEntity*> held;
-    CollectEntities(node, held);
+    CollectEntities(*document.GetProject(), node, held);
     VmSerializeVrEntity entityWriter(&document);
     for (const VrEntity* entity : held)
         entities->LinkEndChild(entityWriter.Write(entity));
