@@ -205,14 +205,24 @@ public:
     }
 
     // Entities enter the project in ascending stored id with fresh ids, then the nodes the document;
-    // the first top-level node is returned.
-    VmEntityNode* Commit()
+    // the first top-level node is returned. A component's entities that none of its nodes shows stay
+    // out: nothing could ever show or remove them.
+    VmEntityNode* Commit(bool component)
     {
         std::stable_sort(m_entities.begin(), m_entities.end(),
                          [](const Stored& a, const Stored& b) { return a.id < b.id; });
+        std::set<const VrEntity*> shown;
+        for (const std::unique_ptr<VmEntityNode>& node : m_nodes) {
+            if (component)
+                CollectShown(*node, shown);
+        }
         std::set<const VrEntity*> refused;
         std::vector<std::unique_ptr<VrEntity>> refusedOwned;
         for (Stored& stored : m_entities) {
+            if (component && !shown.count(stored.entity.get())) {
+                m_skipped.push_back(L"entity " + std::to_wstring(stored.id) + L": shown by no node");
+                continue;
+            }
             VrEntity* entity = stored.entity.release();
             entity->SetObjectId(-1);
             if (!m_document.GetProject()->AddEntity(entity)) {
@@ -241,6 +251,19 @@ private:
         std::unique_ptr<VrEntity> entity;
     };
 
+    // The entities read that node's tree shows, a part of a group entity as its group.
+    void CollectShown(const VmEntityNode& node, std::set<const VrEntity*>& shown) const
+    {
+        if (const VrEntity* entity = node.GetEntity()) {
+            const auto owner = m_owners.find(entity);
+            shown.insert(owner == m_owners.end() ? entity : owner->second);
+        }
+        if (node.IsGroup()) {
+            for (const VmEntityNode* child : static_cast<const VmGroupNode&>(node).GetChildren())
+                CollectShown(*child, shown);
+        }
+    }
+
     void Skip(const std::wstring& what) { m_skipped.push_back(what); }
 
     void ReadEntity(const TiXmlElement& element)
@@ -268,6 +291,7 @@ private:
                 for (VrEntity* child : *group) {
                     child->SetObjectId(++next <= std::numeric_limits<int32_t>::max() ? static_cast<int32_t>(next) : -1);
                     m_parts.emplace(child->GetObjectId(), child);
+                    m_owners.emplace(child, group);
                 }
             }
             m_byId.emplace(id, entity.get());
@@ -465,6 +489,7 @@ private:
     std::map<int, VrEntity*> m_byId;
     // The direct parts of group entities under the ids they were saved with.
     std::map<int, VrEntity*> m_parts;
+    std::map<const VrEntity*, const VrEntity*> m_owners;
     std::vector<std::unique_ptr<VmEntityNode>> m_nodes;
 };
 
@@ -605,7 +630,7 @@ bool VmSerializeDocument::Load(const std::wstring& path, VmDocument3d* document,
     sceneProgress->SetText(L"Generate scene...");
     sceneProgress->SetPos(50);
     reader.ReadNodes(*nodes);
-    VmEntityNode* top = reader.Commit();
+    VmEntityNode* top = reader.Commit(component);
     if (first)
         *first = top;
 

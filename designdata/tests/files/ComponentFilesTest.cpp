@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
 #include <regex>
 
 using namespace DesignFiles;
@@ -117,10 +119,17 @@ TEST_F(ComponentFiles, AGroupShowingOneEntityTwiceStoresItOnce)
 TEST_F(ComponentFiles, WhatIsNoComponentGivesNoNodeAndSaysWhy)
 {
     VmDocument3d doc;
-    doc.AddEntity(VrEntityFactory::MakeSphere(Vector3(0, 0, 0), 1.0));
+    VmEntityNode* sphere = doc.AddEntity(VrEntityFactory::MakeSphere(Vector3(0, 0, 0), 1.0));
     const std::wstring design = astring2wstring(folder.file("design.velm"));
     VmSerializeDocument files;
     ASSERT_TRUE(files.Save(design, &doc));
+    const std::wstring part = astring2wstring(folder.file("sphere.cxml"));
+    ASSERT_TRUE(files.SaveComponent(part, &doc, sphere));
+    std::ifstream in(Text(part));
+    const std::string stored((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::string unknownClass =
+        std::regex_replace(stored, std::regex("ClassType=\"VmEntityNode\""), "ClassType=\"VmFutureNode\"");
+    ASSERT_NE(unknownClass, stored);
     const struct {
         std::wstring file;
         const char* reason;
@@ -129,6 +138,8 @@ TEST_F(ComponentFiles, WhatIsNoComponentGivesNoNodeAndSaysWhy)
         {astring2wstring(folder.file("missing.cxml")), "Cannot read"},
         {astring2wstring(folder.write("empty.cxml", "<Velmora.Component><GeometryNodes/><RenderNodes/></Velmora.Component>")),
          "no node"},
+        // Its entity would stay in the project, shown by nothing and saved with every design.
+        {astring2wstring(folder.write("unknown.cxml", unknownClass)), "no node"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.reason);
@@ -136,6 +147,7 @@ TEST_F(ComponentFiles, WhatIsNoComponentGivesNoNodeAndSaysWhy)
         EXPECT_EQ(files.OpenComponent(c.file, &target), nullptr);
         EXPECT_NE(Text(files.GetError()).find(c.reason), std::string::npos) << Text(files.GetError());
         EXPECT_EQ(target.GetNodeCount(), 0);
+        EXPECT_EQ(target.GetProject()->GetEntityCount(), 0);
     }
     EXPECT_FALSE(files.SaveComponent(astring2wstring(folder.file("none.cxml")), &doc, nullptr));
 }
