@@ -462,12 +462,14 @@ private:
         return node;
     }
 
-    // False (and the node deleted from its group) when it shows an entity the project refused.
-    static bool Keep(VmEntityNode& node, const std::set<const VrEntity*>& refused)
+    // False (and the node deleted from its group) when it shows an entity the project refused, or a
+    // part of a refused group entity.
+    bool Keep(VmEntityNode& node, const std::set<const VrEntity*>& refused) const
     {
         if (refused.empty())
             return true;
-        if (refused.count(node.GetEntity()))
+        const auto owner = m_owners.find(node.GetEntity());
+        if (refused.count(node.GetEntity()) || (owner != m_owners.end() && refused.count(owner->second)))
             return false;
         if (node.IsGroup()) {
             auto& group = static_cast<VmGroupNode&>(node);
