@@ -125,17 +125,32 @@ void BuildDesign(VmDocument3d& document, TiXmlDocument& xml)
     }
 }
 
-// The entities a component of node holds, each once, in the order the node shows them.
-void CollectEntities(const VmEntityNode& node, std::vector<const VrEntity*>& entities)
+// The entity a component stores for one a node shows: a part of a group entity is made again only
+// by its group's builder, so the group is stored (its parts keep the ids the node names).
+const VrEntity* StoredEntity(const VrProject& project, const VrEntity* entity)
 {
-    if (const VrEntity* entity = node.GetEntity()) {
+    if (project.GetEntity(entity->GetObjectId()) == entity)
+        return entity;
+    for (auto it = project.beginEntity(); it != project.endEntity(); ++it) {
+        const auto* group = dynamic_cast<const VrGroupEntity*>(VrProject::toEntity(it));
+        if (group && std::find(group->begin(), group->end(), entity) != group->end())
+            return group;
+    }
+    return entity;
+}
+
+// The entities a component of node holds, each once, in the order the node shows them.
+void CollectEntities(const VrProject& project, const VmEntityNode& node, std::vector<const VrEntity*>& entities)
+{
+    if (const VrEntity* shown = node.GetEntity()) {
+        const VrEntity* entity = StoredEntity(project, shown);
         if (std::find(entities.begin(), entities.end(), entity) == entities.end())
             entities.push_back(entity);
         return;
     }
     if (node.IsGroup()) {
         for (const VmEntityNode* child : static_cast<const VmGroupNode&>(node).GetChildren())
-            CollectEntities(*child, entities);
+            CollectEntities(project, *child, entities);
     }
 }
 
@@ -144,7 +159,7 @@ void BuildComponent(VmDocument3d& document, const VmEntityNode& node, TiXmlDocum
     TiXmlElement* root = StartFile(xml, kComponentRoot, "2010.4.26", "Velmora.Component", document);
     TiXmlElement* entities = NewElement(*root, "GeometryNodes");
     std::vector<const VrEntity*> held;
-    CollectEntities(node, held);
+    CollectEntities(*document.GetProject(), node, held);
     VmSerializeVrEntity entityWriter(&document);
     for (const VrEntity* entity : held)
         entities->LinkEndChild(entityWriter.Write(entity));
@@ -190,14 +205,24 @@ public:
     }
 
     // Entities enter the project in ascending stored id with fresh ids, then the nodes the document;
-    // the first top-level node is returned.
-    VmEntityNode* Commit()
+    // the first top-level node is returned. A component's entities that none of its nodes shows stay
+    // out: nothing could ever show or remove them.
+    VmEntityNode* Commit(bool component)
     {
         std::stable_sort(m_entities.begin(), m_entities.end(),
                          [](const Stored& a, const Stored& b) { return a.id < b.id; });
+        std::set<const VrEntity*> shown;
+        for (const std::unique_ptr<VmEntityNode>& node : m_nodes) {
+            if (component)
+                CollectShown(*node, shown);
+        }
         std::set<const VrEntity*> refused;
         std::vector<std::unique_ptr<VrEntity>> refusedOwned;
         for (Stored& stored : m_entities) {
+            if (component && !shown.count(stored.entity.get())) {
+                m_skipped.push_back(L"entity " + std::to_wstring(stored.id) + L": shown by no node");
+                continue;
+            }
             VrEntity* entity = stored.entity.release();
             entity->SetObjectId(-1);
             if (!m_document.GetProject()->AddEntity(entity)) {
@@ -226,6 +251,19 @@ private:
         std::unique_ptr<VrEntity> entity;
     };
 
+    // The entities read that node's tree shows, a part of a group entity as its group.
+    void CollectShown(const VmEntityNode& node, std::set<const VrEntity*>& shown) const
+    {
+        if (const VrEntity* entity = node.GetEntity()) {
+            const auto owner = m_owners.find(entity);
+            shown.insert(owner == m_owners.end() ? entity : owner->second);
+        }
+        if (node.IsGroup()) {
+            for (const VmEntityNode* child : static_cast<const VmGroupNode&>(node).GetChildren())
+                CollectShown(*child, shown);
+        }
+    }
+
     void Skip(const std::wstring& what) { m_skipped.push_back(what); }
 
     void ReadEntity(const TiXmlElement& element)
@@ -250,8 +288,11 @@ private:
             entity->SetObjectId(id);
             if (auto* group = dynamic_cast<VrGroupEntity*>(entity.get())) {
                 long long next = id;
-                for (VrEntity* child : *group)
+                for (VrEntity* child : *group) {
                     child->SetObjectId(++next <= std::numeric_limits<int32_t>::max() ? static_cast<int32_t>(next) : -1);
+                    m_parts.emplace(child->GetObjectId(), child);
+                    m_owners.emplace(child, group);
+                }
             }
             m_byId.emplace(id, entity.get());
             m_entities.push_back({id, std::move(entity)});
@@ -367,7 +408,11 @@ private:
                 return group->GetEntity(id);
         }
         const auto it = m_byId.find(id);
-        return it == m_byId.end() ? nullptr : it->second;
+        if (it != m_byId.end())
+            return it->second;
+        // A part of a group entity shown outside its group (the group node was ungrouped).
+        const auto part = m_parts.find(id);
+        return part == m_parts.end() ? nullptr : part->second;
     }
 
     std::unique_ptr<VmEntityNode> ReadNode(const TiXmlElement& element, VmGroupNode* parent, int depth)
@@ -417,12 +462,14 @@ private:
         return node;
     }
 
-    // False (and the node deleted from its group) when it shows an entity the project refused.
-    static bool Keep(VmEntityNode& node, const std::set<const VrEntity*>& refused)
+    // False (and the node deleted from its group) when it shows an entity the project refused, or a
+    // part of a refused group entity.
+    bool Keep(VmEntityNode& node, const std::set<const VrEntity*>& refused) const
     {
         if (refused.empty())
             return true;
-        if (refused.count(node.GetEntity()))
+        const auto owner = m_owners.find(node.GetEntity());
+        if (refused.count(node.GetEntity()) || (owner != m_owners.end() && refused.count(owner->second)))
             return false;
         if (node.IsGroup()) {
             auto& group = static_cast<VmGroupNode&>(node);
@@ -442,6 +489,9 @@ private:
     std::vector<Stored> m_entities;
     // The first entity read under each stored id: nodes name their entity by it.
     std::map<int, VrEntity*> m_byId;
+    // The direct parts of group entities under the ids they were saved with.
+    std::map<int, VrEntity*> m_parts;
+    std::map<const VrEntity*, const VrEntity*> m_owners;
     std::vector<std::unique_ptr<VmEntityNode>> m_nodes;
 };
 
@@ -582,7 +632,7 @@ bool VmSerializeDocument::Load(const std::wstring& path, VmDocument3d* document,
     sceneProgress->SetText(L"Generate scene...");
     sceneProgress->SetPos(50);
     reader.ReadNodes(*nodes);
-    VmEntityNode* top = reader.Commit();
+    VmEntityNode* top = reader.Commit(component);
     if (first)
         *first = top;
 

@@ -180,3 +180,24 @@ TEST_F(BadFiles, DuplicateStoredIdsKeepEveryEntityAndTheNodesFindTheFirst)
     EXPECT_EQ(names, (std::vector<std::wstring>{L"Object1", L"Second", L"Object2", L"Object3"}));
     EXPECT_EQ(doc.FindEntity(-101)->GetEntity()->GetName(), L"Object1");
 }
+
+TEST_F(BadFiles, AProjectOutOfIdsKeepsNoNodeOfAnEntityItRefused)
+{
+    VmDocument3d source;
+    source.AddEntity(VrEntityFactory::MakeBox(Vector3(0, 0, 0), Vector3(0, 0, 1), Vector3(1, 2, 3)));
+    VmEntityNode* group = source.AddEntity(VrEntityFactory::ImportFile(L"/scans/yard.pic", L"TestThree", true));
+    ASSERT_TRUE(source.MakeUngroup(group->GetId()));
+    const std::wstring file = astring2wstring(folder.file("parts.velm"));
+    ASSERT_TRUE(VmSerializeDocument().Save(file, &source));
+
+    // Room for the box's id, not for the group's four.
+    VmDocument3d doc;
+    VrEntity* last = VrEntityFactory::MakeSphere(Vector3(0, 0, 0), 1.0);
+    last->SetObjectId(std::numeric_limits<int32_t>::max() - 2);
+    ASSERT_TRUE(doc.GetProject()->AddEntity(last));
+    VmSerializeDocument files;
+    ASSERT_TRUE(files.Open(file, &doc));
+    EXPECT_NE(Joined(files.GetSkipped()).find("refused by the project"), std::string::npos) << Joined(files.GetSkipped());
+    ASSERT_EQ(doc.GetNodeCount(), 1);
+    EXPECT_EQ(doc.begin()->second->GetEntity(), doc.GetProject()->GetEntity(std::numeric_limits<int32_t>::max() - 1));
+}

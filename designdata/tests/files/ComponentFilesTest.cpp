@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
 #include <regex>
 
 using namespace DesignFiles;
@@ -48,23 +50,27 @@ TEST_F(ComponentFiles, ANodeComesBackWholeUnderFreshIdsInAnotherDocument)
 {
     VmDocument3d source;
     const Scene scene = BuildScene(source, folder.path());
+    VmEntityNode* importGroup = source.FindEntity(scene.importGroupNode);
+    ASSERT_TRUE(importGroup && importGroup->IsGroup());
     const struct {
         const char* what;
-        int node;
+        VmEntityNode* node;
     } cases[] = {
-        {"a line under node -101, taken in the target", -101},
-        {"an extrusion with its bound height", scene.extrudeNode},
-        {"a user group, scaled and rotated", scene.groupNode},
-        {"a group entity of three imported shapes", scene.importGroupNode},
+        {"a line under node -101, taken in the target", source.FindEntity(-101)},
+        {"an extrusion with its bound height", source.FindEntity(scene.extrudeNode)},
+        {"a user group, scaled and rotated", source.FindEntity(scene.groupNode)},
+        {"a group entity of three imported shapes", importGroup},
+        // Only the group's builder makes its parts again: the component holds the group.
+        {"one part of a group entity", static_cast<VmGroupNode*>(importGroup)->GetChildren().back()},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        VmEntityNode* node = source.FindEntity(c.node);
+        VmEntityNode* node = c.node;
         ASSERT_NE(node, nullptr);
         const std::wstring file = astring2wstring(folder.file("part.cxml"));
         VmSerializeDocument files;
         ASSERT_TRUE(files.SaveComponent(file, &source, node)) << Text(files.GetError());
-        KeepAsSeed(Text(file), "node" + std::to_string(-c.node) + ".cxml");
+        KeepAsSeed(Text(file), "node" + std::to_string(-node->GetId()) + ".cxml");
 
         VmDocument3d target;
         VmEntityNode* present = target.AddEntity(VrEntityFactory::MakeBox(Vector3(0, 0, 0), Vector3(0, 0, 1),
@@ -75,10 +81,10 @@ TEST_F(ComponentFiles, ANodeComesBackWholeUnderFreshIdsInAnotherDocument)
         EXPECT_TRUE(files.GetSkipped().empty());
         EXPECT_EQ(target.FindEntity(-101), present);
         EXPECT_EQ(target.FindEntity(static_cast<int>(read->GetId())), read);
-        if (c.node == -101)
+        if (node->GetId() == -101)
             EXPECT_NE(read->GetId(), -101);
         else
-            EXPECT_EQ(read->GetId(), c.node);
+            EXPECT_EQ(read->GetId(), node->GetId());
         EXPECT_EQ(target.GetProject()->GetEntityCount(), 1 + (node->GetEntity() ? 1 : 2));
         EXPECT_GT(target.GetProject()->beginEntity()->first, 10000);
         EXPECT_EQ(Tree(*read), Tree(*node));
@@ -113,10 +119,17 @@ TEST_F(ComponentFiles, AGroupShowingOneEntityTwiceStoresItOnce)
 TEST_F(ComponentFiles, WhatIsNoComponentGivesNoNodeAndSaysWhy)
 {
     VmDocument3d doc;
-    doc.AddEntity(VrEntityFactory::MakeSphere(Vector3(0, 0, 0), 1.0));
+    VmEntityNode* sphere = doc.AddEntity(VrEntityFactory::MakeSphere(Vector3(0, 0, 0), 1.0));
     const std::wstring design = astring2wstring(folder.file("design.velm"));
     VmSerializeDocument files;
     ASSERT_TRUE(files.Save(design, &doc));
+    const std::wstring part = astring2wstring(folder.file("sphere.cxml"));
+    ASSERT_TRUE(files.SaveComponent(part, &doc, sphere));
+    std::ifstream in(Text(part));
+    const std::string stored((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::string unknownClass =
+        std::regex_replace(stored, std::regex("ClassType=\"VmEntityNode\""), "ClassType=\"VmFutureNode\"");
+    ASSERT_NE(unknownClass, stored);
     const struct {
         std::wstring file;
         const char* reason;
@@ -125,6 +138,8 @@ TEST_F(ComponentFiles, WhatIsNoComponentGivesNoNodeAndSaysWhy)
         {astring2wstring(folder.file("missing.cxml")), "Cannot read"},
         {astring2wstring(folder.write("empty.cxml", "<Velmora.Component><GeometryNodes/><RenderNodes/></Velmora.Component>")),
          "no node"},
+        // Its entity would stay in the project, shown by nothing and saved with every design.
+        {astring2wstring(folder.write("unknown.cxml", unknownClass)), "no node"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.reason);
@@ -132,6 +147,7 @@ TEST_F(ComponentFiles, WhatIsNoComponentGivesNoNodeAndSaysWhy)
         EXPECT_EQ(files.OpenComponent(c.file, &target), nullptr);
         EXPECT_NE(Text(files.GetError()).find(c.reason), std::string::npos) << Text(files.GetError());
         EXPECT_EQ(target.GetNodeCount(), 0);
+        EXPECT_EQ(target.GetProject()->GetEntityCount(), 0);
     }
     EXPECT_FALSE(files.SaveComponent(astring2wstring(folder.file("none.cxml")), &doc, nullptr));
 }

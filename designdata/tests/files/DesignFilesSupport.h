@@ -113,7 +113,7 @@ struct Scene {
 
 // Every builder kind with values that six digits would not keep, the feature methods with their
 // bound parameters, a width edit, a moved grip, imports, a scaled and rotated user group, an entity
-// whose node was removed and a text. Files it imports are written into folder.
+// whose node was removed, an ungrouped import group and a text. Files it imports are written into folder.
 inline Scene BuildScene(VmDocument3d& doc, const std::string& folder)
 {
     const Vector3 z(0, 0, 1);
@@ -141,6 +141,8 @@ inline Scene BuildScene(VmDocument3d& doc, const std::string& folder)
     add(VrEntityFactory::ImportFile(astring2wstring(brep), L"VImportBrepSource", false));
     add(VrEntityFactory::ImportFile(astring2wstring(WritePicture(folder + "/picture.png")), L"ImportImage", true));
     scene.importGroupNode = static_cast<int>(add(VrEntityFactory::ImportFile(L"/scans/site.pic", L"TestThree", true))->GetId());
+    // The parts of an import group shown on their own once its node was ungrouped.
+    doc.MakeUngroup(add(VrEntityFactory::ImportFile(L"/scans/yard.pic", L"TestThree", true))->GetId());
 
     VrEntity* extruded = VrEntityFactory::MakeRectangle(Vector3(0, 0, 0), Vector3(20, 10, 0), true);
     AppendBound(*extruded, L"VExtrudeMethod", Extrude::Height, 12.345678901);
