@@ -4,6 +4,7 @@
 #include "geomex/VBuildInput.h"
 #include "geomex/VBuildSourceManager.h"
 
+#include <locale>
 #include <sstream>
 #include <stdexcept>
 
@@ -73,7 +74,9 @@ const VBuildInput* VBuildMethod::GetInputs() const
 
 std::wstring VBuildMethod::GetInputIds() const
 {
+    // Stored in files: never the global locale's digit grouping.
     std::wostringstream text;
+    text.imbue(std::locale::classic());
     text << m_inputs->Size();
     for (const VBuildSource* input : *m_inputs)
         text << L' ' << (input ? input->GetId() : -1);
@@ -87,6 +90,7 @@ void VBuildMethod::SetInputIds(const std::wstring& text)
         return;
     m_inputs->Clear();
     std::wistringstream stream(text);
+    stream.imbue(std::locale::classic());
     int count = 0;
     if (!(stream >> count))
         return;

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <locale>
+
 using namespace Ostrel;
 
 namespace {
@@ -25,6 +27,12 @@ struct InputIdsGraph {
         consumer->AddInput(method);
         method->AddInput(graph.FindBuilder(1));
     }
+};
+
+// A locale that groups every digit, so "12" would print as "1.2".
+struct GroupingEveryDigit : std::numpunct<wchar_t> {
+    wchar_t do_thousands_sep() const override { return L'.'; }
+    std::string do_grouping() const override { return "\1"; }
 };
 
 struct IdsCase {
@@ -82,4 +90,19 @@ TEST(InputIds, APlainSourceHasNoInputIds)
     graph.AddBuilder(source);
     source->SetInputIds(L"1 0");
     EXPECT_EQ(source->GetInputIds(), L"");
+}
+
+TEST(InputIds, TheTextIgnoresTheGlobalLocale)
+{
+    VBuildManager graph;
+    for (int i = 0; i < 13; ++i)
+        graph.AddBuilder(new CountingSource);
+    auto* method = new CountingMethod;
+    graph.AddBuilder(method);
+    const std::locale previous = std::locale::global(std::locale(std::locale::classic(), new GroupingEveryDigit));
+    method->SetInputIds(L"2 12 10");
+    const std::wstring written = method->GetInputIds();
+    std::locale::global(previous);
+    EXPECT_EQ(written, L"2 12 10");
+    EXPECT_EQ(method->GetInputs()->Size(), 2u);
 }
