@@ -219,16 +219,16 @@ private:
 };
 
 // The volume a face on a plane, a cylinder or a sphere adds to a solid about the origin, or false for
-// other faces. It is a third of the integral of p . (S_u x S_v) over the face's domain. On these surfaces the
-// integrand has a closed-form primitive G in u, so Green's theorem leaves the boundary integral of
-// G dv over the face's pcurves: the kernel's own reduction, with the inner integral exact. That costs
-// a few dozen evaluations per edge where the kernel's two-dimensional quadrature costs about a
-// thousand surface evaluations per curved face.
+// other faces: a third of the integral of p . (S_u x S_v) over the face's domain. On these surfaces
+// the integrand has a primitive G in u in closed form, so Green's theorem leaves the integral of G dv
+// along the face's pcurves. That is the kernel's own reduction with the inner integral exact, and it
+// costs a few dozen evaluations per edge where the kernel's quadrature costs about a thousand surface
+// evaluations per curved face. A scaling location would change the parametrisation: left to the kernel.
 bool ElementaryFaceVolume(const TopoDS_Face& face, double& volume)
 {
     TopLoc_Location location;
-    const Handle(Geom_Surface)& surface = BRep_Tool::Surface(face, location);
-    if (surface.IsNull() || std::abs(location.Transformation().ScaleFactor() - 1.0) > 1e-12)
+    if (BRep_Tool::Surface(face, location).IsNull() ||
+        std::abs(location.Transformation().ScaleFactor() - 1.0) > 1e-12)
         return false;
     const TopoDS_Face forward = TopoDS::Face(face.Oriented(TopAbs_FORWARD));
     const BRepAdaptor_Surface adaptor(forward, Standard_False);

@@ -57,9 +57,14 @@ TopoDS_Shape FilletAll(const TopoDS_Shape& shape, double radius)
 TopoDS_Shape HoledBlock()
 {
     TopoDS_Shape shape = BRepPrimAPI_MakeBox(20, 20, 20).Shape();
-    shape = BRepAlgoAPI_Cut(shape, BRepPrimAPI_MakeCylinder(gp_Ax2(gp_Pnt(10, 10, -1), gp::DZ()), 4, 30).Shape()).Shape();
-    shape = BRepAlgoAPI_Cut(shape, BRepPrimAPI_MakeSphere(gp_Pnt(20, 20, 20), 6).Shape()).Shape();
-    return BRepAlgoAPI_Cut(shape, BRepPrimAPI_MakeCylinder(gp_Ax2(gp_Pnt(-1, 3, 10), gp::DX()), 5, 30).Shape()).Shape();
+    const TopoDS_Shape tools[] = {
+        BRepPrimAPI_MakeCylinder(gp_Ax2(gp_Pnt(10, 10, -1), gp::DZ()), 4, 30).Shape(),
+        BRepPrimAPI_MakeSphere(gp_Pnt(20, 20, 20), 6).Shape(),
+        BRepPrimAPI_MakeCylinder(gp_Ax2(gp_Pnt(-1, 3, 10), gp::DX()), 5, 30).Shape(),
+    };
+    for (const TopoDS_Shape& tool : tools)
+        shape = BRepAlgoAPI_Cut(shape, tool).Shape();
+    return shape;
 }
 
 TopoDS_Shape Transformed(const TopoDS_Shape& shape, const gp_Trsf& trsf, bool copy)
@@ -82,10 +87,11 @@ TEST(FaceVolume, AddsUpToTheExactVolume)
     };
     const std::vector<Case> cases = {
         {"rounded box", FilletAll(BRepPrimAPI_MakeBox(100, 60, 40).Shape(), 5), rounded},
-        {"tilted cylinder", BRepPrimAPI_MakeCylinder(gp_Ax2(gp_Pnt(3, -4, 7), gp_Dir(1, 2, 3)), 4, 9).Shape(), pi * 16 * 9},
+        {"tilted cylinder", BRepPrimAPI_MakeCylinder(gp_Ax2(gp_Pnt(3, -4, 7), gp_Dir(1, 2, 3)), 4, 9).Shape(),
+         pi * 16 * 9},
         {"sphere off the origin", BRepPrimAPI_MakeSphere(gp_Pnt(10, 20, -5), 7).Shape(), 4.0 / 3 * pi * 343},
-        {"sphere with its axis tilted, cut to a wedge",
-         BRepPrimAPI_MakeSphere(gp_Ax2(gp_Pnt(1, 2, 3), gp_Dir(0, 1, 1)), 5, 2.0).Shape(), 4.0 / 3 * pi * 125 * 2.0 / (2 * pi)},
+        {"sphere with its axis tilted, cut to a wedge of 2 radians",
+         BRepPrimAPI_MakeSphere(gp_Ax2(gp_Pnt(1, 2, 3), gp_Dir(0, 1, 1)), 5, 2.0).Shape(), 4.0 / 3 * 125 * 2.0 / 2},
     };
     for (const Case& c : cases) {
         ASSERT_FALSE(c.shape.IsNull()) << c.name;
@@ -107,8 +113,9 @@ TEST(FaceVolume, EveryFaceAsTheKernelIntegratesIt)
     const std::vector<std::pair<std::string, TopoDS_Shape>> cases = {
         {"holed block", block},
         {"holed block, rounded", rounded},
-        {"box fused with a sphere",
-         BRepAlgoAPI_Fuse(BRepPrimAPI_MakeBox(20, 20, 20).Shape(), BRepPrimAPI_MakeSphere(gp_Pnt(0, 10, 10), 8).Shape()).Shape()},
+        {"box fused with a sphere", BRepAlgoAPI_Fuse(BRepPrimAPI_MakeBox(20, 20, 20).Shape(),
+                                                     BRepPrimAPI_MakeSphere(gp_Pnt(0, 10, 10), 8).Shape())
+                                        .Shape()},
         {"holed block, placed by a location", Transformed(block, turn, false)},
         // Mirrored surfaces have left-handed frames.
         {"holed block, mirrored", Transformed(block, mirror, true)},
