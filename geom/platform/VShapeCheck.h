@@ -4,6 +4,7 @@
 
 #include <vector>
 
+class TopoDS_Face;
 class TopoDS_Shape;
 
 namespace Ostrel {
@@ -26,5 +27,10 @@ bool IsSoundResult(const TopoDS_Shape& shape);
 // IsSoundResult itself. A result that
 // passes is remembered (the last few) so that the next operation on it can trust its faces.
 bool IsSoundResult(const TopoDS_Shape& result, const std::vector<TopoDS_Shape>& operands);
+
+// The volume the face adds to a solid about the origin (a third of the flux of the position through
+// it, negative for an inward face), as the kernel's volume integrates it; in closed form along the
+// pcurves for faces on planes, cylinders and spheres.
+double FaceVolume(const TopoDS_Face& face);
 
 }  // namespace Ostrel

@@ -7,6 +7,7 @@
 
 #include "geom/platform/VKernelCall.h"
 
+#include <BRepAdaptor_Surface.hxx>
 #include <BRepBndLib.hxx>
 #include <BRepCheck_Analyzer.hxx>
 #include <BRepCheck_ListOfStatus.hxx>
@@ -19,16 +20,23 @@
 #include <BRep_Builder.hxx>
 #include <BRep_Tool.hxx>
 #include <Bnd_Box.hxx>
+#include <Geom2dAdaptor_Curve.hxx>
+#include <Geom2d_BSplineCurve.hxx>
 #include <Geom_Plane.hxx>
 #include <NCollection_DataMap.hxx>
 #include <TopExp_Explorer.hxx>
 #include <TopTools_ShapeMapHasher.hxx>
 #include <TopoDS.hxx>
 #include <TopoDS_Compound.hxx>
+#include <TopoDS_Edge.hxx>
 #include <TopoDS_Iterator.hxx>
+#include <gp_Ax3.hxx>
+#include <math.hxx>
+#include <math_Vector.hxx>
 
 #include <algorithm>
 #include <atomic>
+#include <cmath>
 #include <condition_variable>
 #include <functional>
 #include <deque>
@@ -50,6 +58,23 @@ constexpr int kHelpers = 3;
 constexpr int kItemsPerThread = 8;
 // Sound results remembered; a chain only needs the last one, parallel chains a few more.
 constexpr size_t kRemembered = 16;
+
+// Gauss-Legendre nodes and weights on [-1, 1].
+struct GaussRule {
+    static constexpr int kPoints = 10;
+    double points[kPoints];
+    double weights[kPoints];
+    GaussRule()
+    {
+        math_Vector p(1, kPoints), w(1, kPoints);
+        math::GaussPoints(kPoints, p);
+        math::GaussWeights(kPoints, w);
+        for (int i = 0; i < kPoints; ++i) {
+            points[i] = p(i + 1);
+            weights[i] = w(i + 1);
+        }
+    }
+};
 
 // A face of a sound result: its orientation there and the volume it adds to its solid.
 struct FaceRecord {
@@ -195,15 +220,112 @@ private:
     std::vector<std::thread> m_threads;
 };
 
-// The volume the face adds to a solid about the origin, as the kernel's volume integrates it.
+// The volume a face on a plane, a cylinder or a sphere adds to a solid about the origin, or false for
+// other faces: a third of the integral of p . (S_u x S_v) over the face's domain. On these surfaces
+// the integrand has a primitive G in u in closed form, so Green's theorem leaves the integral of G dv
+// along the face's pcurves. That is the kernel's own reduction with the inner integral exact, and it
+// costs a few dozen evaluations per edge where the kernel's quadrature costs about a thousand surface
+// evaluations per curved face. A scaling location would change the parametrisation: left to the kernel.
+bool ElementaryFaceVolume(const TopoDS_Face& face, double& volume)
+{
+    TopLoc_Location location;
+    if (BRep_Tool::Surface(face, location).IsNull() ||
+        std::abs(location.Transformation().ScaleFactor() - 1.0) > 1e-12)
+        return false;
+    const TopoDS_Face forward = TopoDS::Face(face.Oriented(TopAbs_FORWARD));
+    const BRepAdaptor_Surface adaptor(forward, Standard_False);
+    gp_Ax3 axes;
+    double radius = 0.0;
+    const GeomAbs_SurfaceType type = adaptor.GetType();
+    if (type == GeomAbs_Plane) {
+        axes = adaptor.Plane().Position();
+    } else if (type == GeomAbs_Cylinder) {
+        axes = adaptor.Cylinder().Position();
+        radius = adaptor.Cylinder().Radius();
+    } else if (type == GeomAbs_Sphere) {
+        axes = adaptor.Sphere().Position();
+        radius = adaptor.Sphere().Radius();
+    } else {
+        return false;
+    }
+    // S_u x S_v is the outward normal (plane), times R (cylinder) or times R^2 cos v (sphere), turned
+    // over on an indirect frame.
+    const double s = axes.Direct() ? 1.0 : -1.0;
+    const gp_XYZ centre = axes.Location().XYZ();
+    const double a = centre.Dot(axes.XDirection().XYZ());
+    const double b = centre.Dot(axes.YDirection().XYZ());
+    const double c = centre.Dot(axes.Direction().XYZ());
+    const double r = radius;
+    const auto primitive = [&](double u, double v) {
+        if (type == GeomAbs_Plane)
+            return s * c * u;
+        if (type == GeomAbs_Cylinder)
+            return s * r * (a * std::sin(u) - b * std::cos(u) + r * u);
+        const double cv = std::cos(v);
+        return s * r * r * (cv * cv * (a * std::sin(u) - b * std::cos(u)) + (c * std::sin(v) + r) * cv * u);
+    };
+
+    // A face without wires spans its whole surface; the kernel bounds that itself.
+    if (!TopExp_Explorer(forward, TopAbs_EDGE).More())
+        return false;
+    static const GaussRule rule;
+    double integral = 0.0;
+    for (TopExp_Explorer edges(forward, TopAbs_EDGE); edges.More(); edges.Next()) {
+        const TopoDS_Edge& edge = TopoDS::Edge(edges.Current());
+        const TopAbs_Orientation orientation = edge.Orientation();
+        if (orientation != TopAbs_FORWARD && orientation != TopAbs_REVERSED)
+            return false;
+        double first = 0.0, last = 0.0;
+        const Handle(Geom2d_Curve) pcurve = BRep_Tool::CurveOnSurface(edge, forward, first, last);
+        if (pcurve.IsNull())
+            return false;
+        const Geom2dAdaptor_Curve curve(pcurve, first, last);
+        // Pieces short enough that the sines and cosines along them are nearly polynomials.
+        std::vector<double> breaks;
+        if (curve.GetType() == GeomAbs_BSplineCurve) {
+            const Handle(Geom2d_BSplineCurve) spline = curve.BSpline();
+            breaks.push_back(first);
+            for (int k = spline->FirstUKnotIndex(); k <= spline->LastUKnotIndex(); ++k)
+                if (spline->Knot(k) > first && spline->Knot(k) < last)
+                    breaks.push_back(spline->Knot(k));
+            breaks.push_back(last);
+        } else {
+            const int pieces = curve.GetType() == GeomAbs_Line ? 2 : 4;
+            for (int k = 0; k <= pieces; ++k)
+                breaks.push_back(first + (last - first) * k / pieces);
+        }
+        double sum = 0.0;
+        for (size_t k = 0; k + 1 < breaks.size(); ++k) {
+            const double mid = 0.5 * (breaks[k] + breaks[k + 1]);
+            const double half = 0.5 * (breaks[k + 1] - breaks[k]);
+            for (int i = 0; i < GaussRule::kPoints; ++i) {
+                gp_Pnt2d p;
+                gp_Vec2d d;
+                curve.D1(mid + half * rule.points[i], p, d);
+                sum += rule.weights[i] * half * primitive(p.X(), p.Y()) * d.Y();
+            }
+        }
+        integral += orientation == TopAbs_REVERSED ? -sum : sum;
+    }
+    volume = (face.Orientation() == TopAbs_REVERSED ? -integral : integral) / 3.0;
+    return true;
+}
+
+}  // namespace
+
 double FaceVolume(const TopoDS_Face& face)
 {
+    double volume = 0.0;
+    if (ElementaryFaceVolume(face, volume))
+        return volume;
     BRepGProp_Face surface(face);
     if (!TopoDS_Iterator(face).More())
         return BRepGProp_Vinert(surface, gp::Origin()).Mass();
     BRepGProp_Domain domain(face);
     return BRepGProp_Vinert(surface, domain, gp::Origin()).Mass();
 }
+
+namespace {
 
 bool NoErrors(const BRepCheck_ListOfStatus& statuses)
 {
