@@ -5,7 +5,9 @@
 //   /2  box 500 x 20 x 20 with 50 cylinders r = 4 cut by 50 BooleanCut commands; the box width changes.
 // Each iteration is one change (two values in turn) up to the entity's new stable shape. BM_CutCommand
 // runs BooleanCut once more on the 50-cut box (a new small cylinder each time) against one direct cut
-// plus the cylinder's build, on the bare result (/0) and on the result meshed as a shown one is (/1). The view draws nothing: what is measured is the modelling, not the frame.
+// plus the cylinder's build, on the bare result (/0) and on the result meshed as a shown one is (/1).
+// BM_CutSameShape times both on the very same shown box in one session. The view draws nothing: what
+// is measured is the modelling, not the frame.
 #define OCC_CONVERT_SIGNALS
 
 #include "core/param/VrMathValues.h"
@@ -45,6 +47,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <list>
@@ -365,6 +368,56 @@ void BM_CutDirect(benchmark::State& state)
     state.counters["volume"] = Volume(result->GetShape());
 }
 
+// The command's own share: on the very same shown box, one direct cut with the tool's build (result
+// dropped), then the BooleanCut command. Both kernel cuts then work on faces carrying the display mesh
+// and presentation, which BM_CutDirect leaves out.
+void BM_CutSameShape(benchmark::State& state)
+{
+    Session s;
+    VrParameterItem* edited = nullptr;
+    VmEntityNode* node = s.ready ? MakeCase(s, 2, edited) : nullptr;
+    if (!node) {
+        state.SkipWithError("the session or the case could not be made");
+        return;
+    }
+    using Clock = std::chrono::steady_clock;
+    Clock::duration direct{}, command{};
+    int i = 0;
+    for (auto _ : state) {
+        const double x = 10.0 + 10 * (i % (kHoles - 1)), radius = 0.5 - 0.001 * (i + 1);
+        ++i;
+        VmEntityNode* tool = Cylinder(s, x, radius);
+        Session::Shown(node);
+        Session::Shown(tool);
+        s.Select({node, tool});
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        Clock::time_point start = Clock::now();
+        {
+            std::unique_ptr<VTopoShape> hole = DirectCylinder(x, radius);
+            std::unique_ptr<VTopoShape> cut(
+                hole ? VBrepTools::Boolean(node->GetEntity()->GetShape()->GetTopoShape().front(), hole.get(),
+                                           BOOLEAN_CUT)
+                     : nullptr);
+            if (!cut) {
+                state.SkipWithError("the direct cut was refused");
+                return;
+            }
+        }
+        direct += Clock::now() - start;
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        start = Clock::now();
+        if (!s.Run(L"BooleanCut")) {
+            state.SkipWithError("the cut was refused");
+            return;
+        }
+        command += Clock::now() - start;
+    }
+    const auto ms = [i](Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count() / std::max(i, 1); };
+    state.counters["direct_ms"] = ms(direct);
+    state.counters["command_ms"] = ms(command);
+    state.counters["ratio"] = ms(command) / ms(direct);
+}
+
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override
@@ -378,6 +431,9 @@ public:
             if ((run.run_type == Run::RT_Iteration && run.repetitions <= 1) ||
                 (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median"))
                 m_times[name] = run.GetAdjustedRealTime();
+            if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median" &&
+                run.run_name.function_name == "BM_CutSameShape" && run.counters.count("ratio"))
+                m_sameShape = run.counters.at("ratio");
         }
     }
 
@@ -397,6 +453,8 @@ public:
         if (command > 0 && direct > 0 && shown > 0)
             std::printf("51st cut        command / direct cut with the tool's build %.3f, on a meshed shape %.3f\n",
                         command / direct, command / shown);
+        if (m_sameShape > 0)
+            std::printf("51st cut        command / direct cut on the same shown shape %.3f\n", m_sameShape);
     }
 
 private:
@@ -407,6 +465,7 @@ private:
     }
 
     std::map<std::string, double> m_times;
+    double m_sameShape = 0.0;
 };
 
 }  // namespace
@@ -416,6 +475,7 @@ BENCHMARK(BM_VBrepTools)->DenseRange(0, 2)->Unit(benchmark::kMillisecond)->UseRe
 BENCHMARK(BM_Bare)->DenseRange(0, 2)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(1.0);
 BENCHMARK(BM_CutCommand)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(30);
 BENCHMARK(BM_CutDirect)->DenseRange(0, 1)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(30);
+BENCHMARK(BM_CutSameShape)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(30);
 
 int main(int argc, char** argv)
 {
