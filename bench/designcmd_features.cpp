@@ -330,7 +330,8 @@ void BM_CutCommand(benchmark::State& state)
     int i = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        VmEntityNode* tool = Cylinder(s, 10.0 + 10 * (i++ % (kHoles - 1)), 0.5 - 0.001 * i);
+        ++i;
+        VmEntityNode* tool = Cylinder(s, 10.0 + 10 * ((i - 1) % (kHoles - 1)), 0.5 - 0.001 * i);
         Session::Shown(node);
         Session::Shown(tool);
         s.Select({node, tool});
@@ -358,7 +359,8 @@ void BM_CutDirect(benchmark::State& state)
                                      Standard_True);
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
         state.ResumeTiming();
-        std::unique_ptr<VTopoShape> hole = DirectCylinder(10.0 + 10 * (i++ % (kHoles - 1)), 0.5 - 0.001 * i);
+        ++i;
+        std::unique_ptr<VTopoShape> hole = DirectCylinder(10.0 + 10 * ((i - 1) % (kHoles - 1)), 0.5 - 0.001 * i);
         result.reset(hole ? VBrepTools::Boolean(result.get(), hole.get(), BOOLEAN_CUT) : nullptr);
         if (!result) {
             state.SkipWithError("the cut was refused");
