@@ -10,6 +10,7 @@
 // is measured is the modelling, not the frame.
 #define OCC_CONVERT_SIGNALS
 
+#include "bench/support/ReporterMain.h"
 #include "core/param/VrMathValues.h"
 #include "core/param/VrParameterHelpers.h"
 #include "data/VrEntity.h"
@@ -481,11 +482,5 @@ BENCHMARK(BM_CutSameShape)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterat
 
 int main(int argc, char** argv)
 {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
-    return 0;
+    return RunBenchmarksWith<RatioReporter>(argc, argv);
 }

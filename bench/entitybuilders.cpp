@@ -1,6 +1,7 @@
 // Entities made through the entity factory and regenerated, against the same kernel calls made
 // directly in the same run: 1,000 boxes, 1,000 extruded and filleted rectangles, and one "Width" edit
 // of such a rectangle against rebuilding it directly. Prints each time ratio factory / direct.
+#include "bench/support/ReporterMain.h"
 #include "core/dll/VmDllObject.h"
 #include "core/param/VrMathValues.h"
 #include "core/param/VrParameterHelpers.h"
@@ -236,11 +237,5 @@ private:
 
 int main(int argc, char** argv)
 {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
-    return 0;
+    return RunBenchmarksWith<RatioReporter>(argc, argv);
 }

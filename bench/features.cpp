@@ -9,6 +9,7 @@
 // so that the three forms can be seen to make the same shape. Prints the time ratios at the end.
 #define OCC_CONVERT_SIGNALS
 
+#include "bench/support/ReporterMain.h"
 #include "core/dll/VmDllObject.h"
 #include "core/param/VrMathValues.h"
 #include "core/param/VrParameterHelpers.h"
@@ -309,11 +310,5 @@ BENCHMARK(BM_DirectChangeCheck)->DenseRange(0, 3)->Unit(benchmark::kMillisecond)
 
 int main(int argc, char** argv)
 {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
-    return 0;
+    return RunBenchmarksWith<RatioReporter>(argc, argv);
 }

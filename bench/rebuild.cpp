@@ -2,6 +2,7 @@
 // extrusion, fillet) and the rebuild that follows, against the same kernel calls made directly:
 // a new extrusion height, and a moved corner grip that two lines are bound to. Reports how many
 // steps rebuilt and the time ratio framework / direct of each change.
+#include "bench/support/ReporterMain.h"
 #include "core/dll/VmDllObject.h"
 #include "core/param/VrMathValues.h"
 #include "core/param/VrParameterHelpers.h"
@@ -207,11 +208,5 @@ private:
 
 int main(int argc, char** argv)
 {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
-    return 0;
+    return RunBenchmarksWith<RatioReporter>(argc, argv);
 }
