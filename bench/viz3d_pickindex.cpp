@@ -15,6 +15,7 @@
 #include "viz3d/VRenderNode.h"
 #include "viz3d/VSelectContext.h"
 #include "viz3d/VSelectedItem.h"
+#include "viz3d/tests/support/PickBoxNode.h"
 
 using namespace Ostrel;
 using VMath::AxisAlignedBox;
@@ -22,17 +23,7 @@ using VMath::Vector3;
 
 namespace {
 
-class BoxNode : public VInstanceItem {
-protected:
-    void doRender(VRenderContext&) override {}
-    int doSelect(VSelectContext& context) override
-    {
-        AxisAlignedBox box = GetBBox();
-        box.transformAffine(context.WorldMatrix());
-        context.AddItem(new VSelectedInstance(this, context.OnTestBBox(box).second));
-        return 1;
-    }
-};
+using BoxNode = VelTest::PickBoxNode;
 
 // The scene's own loop over every visible node.
 class LoopNodes : public VRenderNodeManagerDefault {

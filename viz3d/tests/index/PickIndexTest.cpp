@@ -10,6 +10,7 @@
 #include "viz3d/VRenderNode.h"
 #include "viz3d/VSelectContext.h"
 #include "viz3d/VSelectedItem.h"
+#include "viz3d/tests/support/PickBoxNode.h"
 
 using namespace Ostrel;
 using VMath::AxisAlignedBox;
@@ -17,18 +18,7 @@ using VMath::Vector3;
 
 namespace {
 
-// Adds itself at the distance its placed box is hit.
-class BoxNode : public VInstanceItem {
-protected:
-    void doRender(VRenderContext&) override {}
-    int doSelect(VSelectContext& context) override
-    {
-        AxisAlignedBox box = GetBBox();
-        box.transformAffine(context.WorldMatrix());
-        context.AddItem(new VSelectedInstance(this, context.OnTestBBox(box).second));
-        return 1;
-    }
-};
+using BoxNode = VelTest::PickBoxNode;
 
 // Picked by a ray wherever it goes: not gated by its box.
 class EverywhereNode : public VRenderNode {
